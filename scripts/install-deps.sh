@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs the Debian packages the build, the art step and the tests need,
+# only when one is missing.
+set -e
+PACKAGES="cmake g++ make pkg-config git ca-certificates nodejs npm
+libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libharfbuzz-dev
+nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+libegl-dev libgles-dev libegl1-mesa-dev libgles2-mesa-dev libgl1-mesa-dri
+libvorbis-dev libogg-dev libcairo2-dev
+fonts-noto-core fonts-noto-cjk"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
