@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the art step and the tests need,
 # only when one is missing.
 set -e
-PACKAGES="cmake g++ make pkg-config git ca-certificates nodejs npm
+PACKAGES="cmake g++ make pkg-config git ca-certificates
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libharfbuzz-dev
 nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 libegl-dev libgles-dev libegl1-mesa-dev libgles2-mesa-dev libgl1-mesa-dri
@@ -12,6 +12,8 @@ missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
 done
+# The emoji font comes from the npm registry; any npm will do.
+command -v npm >/dev/null 2>&1 || missing="$missing npm"
 [ -z "$missing" ] && exit 0
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
