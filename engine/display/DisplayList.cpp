@@ -1,0 +1,313 @@
+#include "engine/display/DisplayList.h"
+
+#include "engine/particles/ParticleEmitter.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+DisplayList::DisplayList() { rootHandle = allocate(NodeKind::group, {}); }
+
+NodeHandle DisplayList::allocate(NodeKind kind, NodeHandle parent) {
+    std::uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    Slot& slot = slots[index];
+    slot.isUsed = true;
+    slot.node = Node();
+    slot.node.kind = kind;
+    slot.node.self = {index, slot.generation};
+    if (Node* parentNode = get(parent)) {
+        slot.node.parent = parent;
+        parentNode->children.push_back(slot.node.self);
+    }
+    return slot.node.self;
+}
+
+Node* DisplayList::get(NodeHandle handle) {
+    if (handle.isNull() || handle.index >= slots.size()) return nullptr;
+    Slot& slot = slots[handle.index];
+    if (!slot.isUsed || slot.generation != handle.generation || slot.node.isRemoved) return nullptr;
+    return &slot.node;
+}
+
+const Node* DisplayList::get(NodeHandle handle) const { return const_cast<DisplayList*>(this)->get(handle); }
+
+NodeHandle DisplayList::createGroup(NodeHandle parent) { return allocate(NodeKind::group, parent); }
+
+NodeHandle DisplayList::createImage(NodeHandle parent, ImageSheetHandle sheet, int frame) {
+    NodeHandle handle = allocate(NodeKind::image, parent);
+    Node& node = *get(handle);
+    if (sheet && sheet->info && sheet->info->hasFrame(frame)) {
+        const SheetFrame& rect = sheet->info->frame(frame);
+        node.width = rect.width;
+        node.height = rect.height;
+    } else {
+        assert(!"image frame outside its sheet");
+        frame = 0;
+    }
+    node.sheet = std::move(sheet);
+    node.frame = frame;
+    return handle;
+}
+
+NodeHandle DisplayList::createCircle(NodeHandle parent, double x, double y, double radius) {
+    NodeHandle handle = allocate(NodeKind::circle, parent);
+    Node& node = *get(handle);
+    node.x = x;
+    node.y = y;
+    node.radius = radius;
+    return handle;
+}
+
+NodeHandle DisplayList::createRect(NodeHandle parent, double x, double y, double width, double height) {
+    NodeHandle handle = allocate(NodeKind::rect, parent);
+    Node& node = *get(handle);
+    node.x = x;
+    node.y = y;
+    node.width = width;
+    node.height = height;
+    return handle;
+}
+
+NodeHandle DisplayList::createRoundedRect(NodeHandle parent, double x, double y, double width, double height,
+                                          double cornerRadius) {
+    NodeHandle handle = createRect(parent, x, y, width, height);
+    Node& node = *get(handle);
+    node.kind = NodeKind::roundedRect;
+    node.cornerRadius = cornerRadius;
+    return handle;
+}
+
+NodeHandle DisplayList::createPolygon(NodeHandle parent, double x, double y, std::vector<Point> vertices) {
+    NodeHandle handle = allocate(NodeKind::polygon, parent);
+    Node& node = *get(handle);
+    node.x = x;
+    node.y = y;
+    // Vertices are kept around the centre of their bounding box, as the
+    // polygon is positioned by that centre.
+    if (!vertices.empty()) {
+        auto [minX, maxX] = std::minmax_element(vertices.begin(), vertices.end(),
+                                                [](Point p, Point q) { return p.x < q.x; });
+        auto [minY, maxY] = std::minmax_element(vertices.begin(), vertices.end(),
+                                                [](Point p, Point q) { return p.y < q.y; });
+        const double centerX = (minX->x + maxX->x) / 2.0;
+        const double centerY = (minY->y + maxY->y) / 2.0;
+        node.width = maxX->x - minX->x;
+        node.height = maxY->y - minY->y;
+        for (Point& vertex : vertices) vertex = {vertex.x - centerX, vertex.y - centerY};
+    }
+    node.points = std::move(vertices);
+    return handle;
+}
+
+NodeHandle DisplayList::createText(NodeHandle parent, TextStyle style, double x, double y) {
+    NodeHandle handle = allocate(NodeKind::text, parent);
+    Node& node = *get(handle);
+    node.x = x;
+    node.y = y;
+    node.text = std::move(style);
+    measureText(node);
+    return handle;
+}
+
+NodeHandle DisplayList::createEmitter(NodeHandle parent, const EmitterParams& params, Random& random, double x,
+                                      double y) {
+    NodeHandle handle = allocate(NodeKind::emitter, parent);
+    Node& node = *get(handle);
+    node.x = x;
+    node.y = y;
+    node.emitter = std::make_unique<ParticleEmitter>(params, random);
+    node.blendSource = params.blendFuncSource;
+    node.blendDestination = params.blendFuncDestination;
+    return handle;
+}
+
+void DisplayList::setText(NodeHandle handle, const std::string& text) {
+    Node* node = get(handle);
+    if (!node || node->kind != NodeKind::text || node->text.text == text) return;
+    node->text.text = text;
+    measureText(*node);
+}
+
+void DisplayList::measureText(Node& node) {
+    if (textMeasurer) {
+        TextMeasurer::Size size = textMeasurer->measure(node.text);
+        node.width = size.width;
+        node.height = size.height;
+        return;
+    }
+    // Headless estimate; the backend measures for real.
+    const double lineWidth = node.text.fontSize * 0.55 * static_cast<double>(node.text.text.size());
+    if (node.text.wrapWidth > 0.0 && lineWidth > node.text.wrapWidth) {
+        const double lines = std::ceil(lineWidth / node.text.wrapWidth);
+        node.width = node.text.wrapWidth;
+        node.height = node.text.fontSize * 1.2 * lines;
+    } else {
+        node.width = lineWidth;
+        node.height = node.text.fontSize * 1.2;
+    }
+}
+
+void DisplayList::detach(Node& node) {
+    if (Node* parent = get(node.parent)) {
+        auto& siblings = parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), node.self), siblings.end());
+    }
+    node.parent = {};
+}
+
+void DisplayList::markRemoved(NodeHandle handle) {
+    Node* node = get(handle);
+    if (!node) return;
+    for (NodeHandle child : node->children) markRemoved(child);
+    node->isRemoved = true;
+    node->onTouch = nullptr;
+    node->onTap = nullptr;
+    removedSlots.push_back(handle.index);
+}
+
+void DisplayList::remove(NodeHandle handle) {
+    Node* node = get(handle);
+    if (!node || handle == rootHandle) return;
+    detach(*node);
+    markRemoved(handle);
+}
+
+void DisplayList::insert(NodeHandle parent, NodeHandle child) {
+    Node* parentNode = get(parent);
+    Node* childNode = get(child);
+    if (!parentNode || !childNode || parent == child) return;
+    detach(*childNode);
+    childNode->parent = parent;
+    parentNode->children.push_back(child);
+}
+
+void DisplayList::insertAtBottom(NodeHandle parent, NodeHandle child) {
+    Node* parentNode = get(parent);
+    Node* childNode = get(child);
+    if (!parentNode || !childNode || parent == child) return;
+    detach(*childNode);
+    childNode->parent = parent;
+    parentNode->children.insert(parentNode->children.begin(), child);
+}
+
+void DisplayList::toFront(NodeHandle handle) {
+    Node* node = get(handle);
+    if (!node) return;
+    insert(node->parent, handle);
+}
+
+void DisplayList::sweep() {
+    for (std::uint32_t index : removedSlots) {
+        Slot& slot = slots[index];
+        if (!slot.isUsed) continue;
+        slot.node = Node();
+        slot.isUsed = false;
+        ++slot.generation;
+        freeSlots.push_back(index);
+    }
+    removedSlots.clear();
+}
+
+Affine DisplayList::worldTransform(NodeHandle handle) const {
+    const Node* node = get(handle);
+    if (!node) return {};
+    Affine local = node->localTransform();
+    if (node->parent.isNull()) return local;
+    return worldTransform(node->parent).then(local);
+}
+
+std::optional<DisplayList::Box> DisplayList::localBounds(const Node& node) const {
+    switch (node.kind) {
+    case NodeKind::group:
+    case NodeKind::emitter:
+        return std::nullopt;
+    case NodeKind::circle:
+        return Box{-node.radius, -node.radius, node.radius, node.radius};
+    case NodeKind::image: {
+        double width = node.width;
+        double height = node.height;
+        // A trimmed frame's object spans its untrimmed box.
+        if (node.sheet && node.sheet->info && node.sheet->info->hasFrame(node.frame)) {
+            const SheetFrame& frame = node.sheet->info->frame(node.frame);
+            if (frame.width > 0 && frame.height > 0) {
+                width = node.width * frame.untrimmedWidth() / frame.width;
+                height = node.height * frame.untrimmedHeight() / frame.height;
+            }
+        }
+        return Box{-node.anchorX * width, -node.anchorY * height, (1.0 - node.anchorX) * width,
+                   (1.0 - node.anchorY) * height};
+    }
+    case NodeKind::polygon:
+        return Box{-node.width / 2.0, -node.height / 2.0, node.width / 2.0, node.height / 2.0};
+    case NodeKind::rect:
+    case NodeKind::roundedRect:
+    case NodeKind::text:
+        return Box{-node.anchorX * node.width, -node.anchorY * node.height, (1.0 - node.anchorX) * node.width,
+                   (1.0 - node.anchorY) * node.height};
+    }
+    return std::nullopt;
+}
+
+bool DisplayList::isEffectivelyVisible(NodeHandle handle) const {
+    for (const Node* node = get(handle); node; node = get(node->parent))
+        if (!node->isVisible) return false;
+    return get(handle) != nullptr;
+}
+
+static bool isInside(const Node& node, const DisplayList::Box& box, Point local) {
+    if (node.kind == NodeKind::circle) return local.x * local.x + local.y * local.y <= node.radius * node.radius;
+    if (node.kind == NodeKind::polygon && node.points.size() >= 3) {
+        bool inside = false;
+        for (std::size_t i = 0, j = node.points.size() - 1; i < node.points.size(); j = i++) {
+            const Point& p = node.points[i];
+            const Point& q = node.points[j];
+            if ((p.y > local.y) != (q.y > local.y) && local.x < (q.x - p.x) * (local.y - p.y) / (q.y - p.y) + p.x)
+                inside = !inside;
+        }
+        return inside;
+    }
+    return local.x >= box.left && local.x <= box.right && local.y >= box.top && local.y <= box.bottom;
+}
+
+void DisplayList::collectHits(NodeHandle handle, const Affine& parentTransform, Point point,
+                              std::vector<NodeHandle>& hits) const {
+    const Node* node = get(handle);
+    if (!node) return;
+    // Invisible groups hide their children from touches too; an invisible
+    // leaf still takes touches when it asks to.
+    const bool isShown = node->isVisible && node->alpha > 0.0;
+    if (node->kind == NodeKind::group && !node->isVisible) return;
+    const Affine transform = parentTransform.then(node->localTransform());
+    for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+        collectHits(*child, transform, point, hits);
+    if (!isShown && !node->isHitTestable) return;
+    std::optional<Box> box = localBounds(*node);
+    if (!box || !transform.isInvertible()) return;
+    if (isInside(*node, *box, transform.applyInverse(point))) hits.push_back(handle);
+}
+
+std::vector<NodeHandle> DisplayList::hitTest(NodeHandle subtree, double x, double y) const {
+    std::vector<NodeHandle> hits;
+    const Node* node = get(subtree);
+    if (!node) return hits;
+    Affine parentTransform = node->parent.isNull() ? Affine{} : worldTransform(node->parent);
+    collectHits(subtree, parentTransform, {x, y}, hits);
+    return hits;
+}
+
+std::size_t DisplayList::liveCount() const {
+    std::size_t count = 0;
+    for (const Slot& slot : slots)
+        if (slot.isUsed && !slot.node.isRemoved) ++count;
+    return count;
+}
+
+}  // namespace engine

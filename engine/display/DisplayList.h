@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/display/Node.h"
+
+#include <cstdint>
+#include <optional>
+#include <deque>
+#include <vector>
+
+namespace engine {
+
+class Random;
+struct EmitterParams;
+
+// Owns every display node. Nodes are addressed by handle; removal marks a
+// node and its subtree and the slots are reused only after `sweep`, so a
+// callback can remove objects while a walk is under way.
+class DisplayList final {
+public:
+    DisplayList();
+    DisplayList(const DisplayList&) = delete;
+    DisplayList& operator=(const DisplayList&) = delete;
+
+    NodeHandle root() const { return rootHandle; }
+
+    NodeHandle createGroup(NodeHandle parent);
+    // Drawn at the frame's size in content units unless resized.
+    NodeHandle createImage(NodeHandle parent, ImageSheetHandle sheet, int frame);
+    NodeHandle createCircle(NodeHandle parent, double x, double y, double radius);
+    NodeHandle createRect(NodeHandle parent, double x, double y, double width, double height);
+    NodeHandle createRoundedRect(NodeHandle parent, double x, double y, double width, double height, double cornerRadius);
+    NodeHandle createPolygon(NodeHandle parent, double x, double y, std::vector<Point> vertices);
+    NodeHandle createText(NodeHandle parent, TextStyle style, double x, double y);
+    NodeHandle createEmitter(NodeHandle parent, const EmitterParams& params, Random& random, double x, double y);
+
+    Node* get(NodeHandle handle);
+    const Node* get(NodeHandle handle) const;
+    bool isAlive(NodeHandle handle) const { return get(handle) != nullptr; }
+
+    // Changes a text's string and measures it again.
+    void setText(NodeHandle handle, const std::string& text);
+    void setTextMeasurer(TextMeasurer* measurer) { textMeasurer = measurer; }
+
+    void remove(NodeHandle handle);
+    void insert(NodeHandle parent, NodeHandle child);  // moves to the top of parent
+    void insertAtBottom(NodeHandle parent, NodeHandle child);
+    void toFront(NodeHandle handle);
+
+    // Frees the slots of removed nodes; call after the step's callbacks.
+    void sweep();
+
+    // Content transform of a node, parents included.
+    Affine worldTransform(NodeHandle handle) const;
+    // The box a node's local geometry covers, before its transform.
+    struct Box {
+        double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    };
+    std::optional<Box> localBounds(const Node& node) const;
+    // Nodes under a content point, topmost first, inside `subtree`.
+    std::vector<NodeHandle> hitTest(NodeHandle subtree, double x, double y) const;
+    bool isEffectivelyVisible(NodeHandle handle) const;
+
+    std::size_t liveCount() const;
+
+private:
+    struct Slot {
+        Node node;
+        std::uint32_t generation = 1;
+        bool isUsed = false;
+    };
+    NodeHandle allocate(NodeKind kind, NodeHandle parent);
+    void detach(Node& node);
+    void markRemoved(NodeHandle handle);
+    void measureText(Node& node);
+    void collectHits(NodeHandle handle, const Affine& parentTransform, Point point, std::vector<NodeHandle>& hits) const;
+
+    std::deque<Slot> slots;  // deque: node references survive new nodes
+    std::vector<std::uint32_t> freeSlots;
+    std::vector<std::uint32_t> removedSlots;
+    NodeHandle rootHandle;
+    TextMeasurer* textMeasurer = nullptr;
+};
+
+}  // namespace engine

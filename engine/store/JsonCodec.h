@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Objects keep their keys in insertion order, so a file reads back in the order it was built.
+using Json = nlohmann::ordered_json;
+
+struct DecodeError {
+    std::size_t position = 0;  // byte offset where the decoder gave up
+    std::string message;
+};
+
+struct DecodeResult {
+    std::optional<Json> value;  // empty when the text did not decode
+    DecodeError error;          // meaningful only when value is empty
+};
+
+// Never throws: a bad text comes back as an error with its position.
+DecodeResult decode(std::string_view text);
+
+// Four-space indented text. Never throws: invalid UTF-8 in a string is replaced.
+std::string dumpIndented(const Json& value);
+
+}  // namespace engine
