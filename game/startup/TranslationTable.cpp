@@ -15,7 +15,7 @@ constexpr std::array<TranslationRow, 31> rows = {{
       "ライフジェムを5個ゲット！", "5 gemas de vida adicionadas", "Добавлено 5 камней жизни",
       "已获得5颗生命宝石", "已獲得5顆生命寶石"}},
     {"Advertisement",
-     {"Advertising", "الإعلانات", "Werbung", "Publicidad", "Publicité", "Pubblicità", "広告",
+     {"Advertisement", "الإعلانات", "Werbung", "Publicidad", "Publicité", "Pubblicità", "広告",
       "Publicidade", "Реклама", "广告", "廣告"}},
     {"Average blipbashed per game",
      {"Average blipbashed per game", "متوسط الإصابات لكل لعبة", "Ø Treffer pro Spiel",
