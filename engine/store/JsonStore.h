@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/store/JsonCodec.h"
+
+namespace engine {
+
+struct LoadResult {
+    enum class Status { missing, decoded, undecodable };
+
+    Status status = Status::missing;
+    Json value;         // the file's JSON when decoded
+    DecodeError error;  // why it did not decode; also a file that exists but cannot be read
+
+    bool isMissing() const { return status == Status::missing; }
+    bool isDecoded() const { return status == Status::decoded; }
+    bool isUndecodable() const { return status == Status::undecodable; }
+};
+
+// Named JSON files in one private folder. Names are plain file names; any other
+// name is refused (load gives missing, the rest give false), so outside input
+// cannot reach another path. Virtual so that tests can watch or fail its calls.
+class JsonStore {
+public:
+    explicit JsonStore(std::filesystem::path folder);
+    virtual ~JsonStore() = default;
+    JsonStore(const JsonStore&) = delete;
+    JsonStore& operator=(const JsonStore&) = delete;
+
+    virtual LoadResult load(std::string_view name) const;
+    // Atomic: a crash leaves the old file or the new one whole; on false the old file stays.
+    // Makes the folder when it is missing.
+    virtual bool save(std::string_view name, const Json& value);
+    virtual bool remove(std::string_view name);
+    // Renames a file; refuses to overwrite an existing newName.
+    virtual bool moveAside(std::string_view name, std::string_view newName);
+    virtual bool exists(std::string_view name) const;
+
+    const std::filesystem::path& folder() const { return root; }
+
+private:
+    std::filesystem::path root;
+};
+
+}  // namespace engine
