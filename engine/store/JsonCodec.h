@@ -13,7 +13,7 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 
 struct DecodeError {
-    std::size_t position = 0;  // byte offset where the decoder gave up
+    std::size_t position = 0;  // 1-based position of the byte where the decoder gave up
     std::string message;
 };
 

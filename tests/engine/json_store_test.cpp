@@ -1,0 +1,163 @@
+#include "engine/store/JsonStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/store/AtomicFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+class JsonStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        sandbox = fs::temp_directory_path() / (std::string("json_store_") + test->name() + "_" +
+                                               std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::remove_all(sandbox);
+        folder = sandbox / "private";
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(sandbox); }
+
+    void writeRaw(const std::string& name, const std::string& text) const {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    std::string readRaw(const std::string& name) const {
+        std::ifstream in(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path sandbox;
+    fs::path folder;
+};
+
+TEST_F(JsonStoreTest, SavedJsonLoadsBackEqualWithKeyOrderAndWholeNumbers) {
+    engine::JsonStore store(folder);
+    Json value = {{"zebra", 1}, {"apple", -7}, {"mid", 2.5}, {"text", "caf\u00e9 \U0001F600"},
+                  {"list", {1, 2, 3}}, {"nested", {{"flag", true}, {"none", nullptr}}}};
+
+    ASSERT_TRUE(store.save("record.json", value));
+    engine::LoadResult loaded = store.load("record.json");
+
+    ASSERT_TRUE(loaded.isDecoded());
+    EXPECT_EQ(loaded.value, value);
+    EXPECT_EQ(loaded.value.begin().key(), "zebra");
+    EXPECT_TRUE(loaded.value["zebra"].is_number_integer());
+    EXPECT_NE(readRaw("record.json").find("\n    \"apple\": -7,"), std::string::npos);
+}
+
+TEST_F(JsonStoreTest, AbsentFileIsMissingNotAnError) {
+    engine::JsonStore store(folder);
+    EXPECT_TRUE(store.load("absent.json").isMissing());
+}
+
+TEST_F(JsonStoreTest, SaveMakesTheFolderWhenItIsMissing) {
+    engine::JsonStore store(folder / "not" / "yet");
+    ASSERT_TRUE(store.save("a.json", Json{{"k", 1}}));
+    EXPECT_EQ(store.load("a.json").value, (Json{{"k", 1}}));
+}
+
+TEST_F(JsonStoreTest, CrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
+    engine::JsonStore store(folder);
+    Json oldValue = {{"score", 12}, {"gems", 20}};
+    ASSERT_TRUE(store.save("gameData.json", oldValue));
+
+    // The process dies after the temp file is written and before the rename.
+    ASSERT_TRUE(engine::writeTempBeside(folder / "gameData.json", R"({"score": 99, "ge)").has_value());
+
+    EXPECT_EQ(store.load("gameData.json").value, oldValue);
+    Json newValue = {{"score", 99}};
+    ASSERT_TRUE(store.save("gameData.json", newValue));
+    EXPECT_EQ(store.load("gameData.json").value, newValue);
+    EXPECT_FALSE(fs::exists(folder / "gameData.json.tmp"));
+}
+
+TEST_F(JsonStoreTest, FailedSaveReturnsFalseAndKeepsTheOldFile) {
+    engine::JsonStore store(folder);
+    Json oldValue = {{"score", 12}};
+    ASSERT_TRUE(store.save("gameData.json", oldValue));
+    // A folder in the temp file's place makes the write fail.
+    fs::create_directories(folder / "gameData.json.tmp" / "blocker");
+
+    EXPECT_FALSE(store.save("gameData.json", Json{{"score", 99}}));
+    EXPECT_EQ(store.load("gameData.json").value, oldValue);
+}
+
+TEST_F(JsonStoreTest, UndecodableFileGivesPositionAndMessage) {
+    struct Case {
+        std::string text;
+        std::size_t position;
+        std::string messagePart;
+    };
+    const Case cases[] = {
+        {R"({"a": 1,})", 9, "unexpected '}'"},
+        {"{\"score\": 12", 13, "unexpected end of input"},
+        {"{\n  \"a\": 1\n  \"b\": 2\n}", 16, "unexpected string literal"},
+        {"", 1, "unexpected end of input"},
+    };
+    engine::JsonStore store(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeRaw("bad.json", c.text);
+        engine::LoadResult loaded = store.load("bad.json");
+        ASSERT_TRUE(loaded.isUndecodable());
+        EXPECT_EQ(loaded.error.position, c.position);
+        EXPECT_NE(loaded.error.message.find(c.messagePart), std::string::npos) << loaded.error.message;
+    }
+}
+
+TEST_F(JsonStoreTest, DecodeGivesTheValueOrWhereItFailed) {
+    engine::DecodeResult decoded = engine::decode("[1, 2");
+    ASSERT_FALSE(decoded.value.has_value());
+    EXPECT_EQ(decoded.error.position, 6u);
+    EXPECT_EQ(engine::decode("[1, 2]").value, (Json{1, 2}));
+}
+
+TEST_F(JsonStoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
+    engine::JsonStore store(folder);
+    writeRaw("kept.json", "{}");
+    fs::create_directories(folder / "sub");
+    const std::vector<std::string> names{"",        ".",    "..", "../escape.json", "sub/inner.json", "sub\\inner.json",
+                                         "/abs.json", "a..b", std::string("nul\0.json", 9)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(store.save(name, Json::object()));
+        EXPECT_TRUE(store.load(name).isMissing());
+        EXPECT_FALSE(store.remove(name));
+        EXPECT_FALSE(store.moveAside("kept.json", name));
+        EXPECT_FALSE(store.exists(name));
+    }
+    EXPECT_FALSE(fs::exists(sandbox / "escape.json"));
+    EXPECT_FALSE(fs::exists(folder / "sub" / "inner.json"));
+    EXPECT_TRUE(fs::exists(folder / "kept.json"));
+}
+
+TEST_F(JsonStoreTest, RemoveDeletesOnlyAnExistingFile) {
+    engine::JsonStore store(folder);
+    writeRaw("old.json", "{}");
+    EXPECT_TRUE(store.remove("old.json"));
+    EXPECT_FALSE(store.exists("old.json"));
+    EXPECT_FALSE(store.remove("old.json"));
+}
+
+TEST_F(JsonStoreTest, MoveAsideKeepsTheBytesAndNeverOverwrites) {
+    engine::JsonStore store(folder);
+    writeRaw("gameData.json", "{broken");
+    writeRaw("taken", "first");
+
+    EXPECT_FALSE(store.moveAside("gameData.json", "taken"));
+    EXPECT_EQ(readRaw("taken"), "first");
+    ASSERT_TRUE(store.moveAside("gameData.json", "gameData.json.aside"));
+    EXPECT_FALSE(store.exists("gameData.json"));
+    EXPECT_EQ(readRaw("gameData.json.aside"), "{broken");
+}
+
+}  // namespace
