@@ -1,0 +1,63 @@
+#include "engine/app/Engine.h"
+
+#include "engine/particles/ParticleEmitter.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Engine::Engine(Backend& backendToUse, std::uint32_t seed)
+    : backend(backendToUse),
+      random(seed),
+      timers(clock),
+      tweens(clock, displayList),
+      scenes(displayList, clock, backendToUse.metrics()),
+      top(displayList.createGroup(displayList.root())),
+      touchRouter(displayList, [this] { return touchLayers(); }) {
+    displayList.setTextMeasurer(&backend.textMeasurer());
+}
+
+std::vector<NodeHandle> Engine::touchLayers() const {
+    // The overlay is modal: while one is up the scenes below take no touches.
+    if (scenes.overlay()) return {top, scenes.overlayLayer()};
+    return {top, scenes.overlayLayer(), scenes.scenesLayer()};
+}
+
+void Engine::step(double dtMs) {
+    timers.advanceTo(clock.now() + dtMs);
+    tweens.update();
+    scenes.update();
+    updateEmitters(dtMs);
+    displayList.sweep();
+    scenes.collectGarbage();
+}
+
+void Engine::advance(double ms, double frameMs) {
+    while (ms > 1e-9) {
+        const double dt = std::min(ms, frameMs);
+        step(dt);
+        ms -= dt;
+    }
+}
+
+void Engine::updateEmitters(double dtMs) {
+    std::vector<NodeHandle> pending{displayList.root()};
+    while (!pending.empty()) {
+        Node* node = displayList.get(pending.back());
+        pending.pop_back();
+        if (!node) continue;
+        if (node->emitter) node->emitter->update(dtMs);
+        pending.insert(pending.end(), node->children.begin(), node->children.end());
+    }
+}
+
+void Engine::touch(TouchPhase phase, int touchId, double x, double y) { touchRouter.touch(phase, touchId, x, y); }
+
+bool Engine::key(const KeyEvent& event) {
+    if (keyTrace) keyTrace(event);
+    for (auto handler = keyHandlers.rbegin(); handler != keyHandlers.rend(); ++handler)
+        if ((*handler)(event)) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/app/MainLoop.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace engine {
+
+namespace {
+constexpr double frameMs = 1000.0 / 60.0;
+
+int runScript(Engine& engine, const LoopOptions& options) {
+    ScriptRunner runner(engine, *options.script, std::cout);
+    runner.setDumpExtra(options.dumpExtra);
+    while (!engine.shouldQuit() && runner.runNext()) {
+        engine.backend.pollEvents(engine);
+        if (!options.headless) {
+            engine.render();
+            engine.backend.present();
+        }
+    }
+    return runner.hasFailed() ? 1 : 0;
+}
+
+int runUntilScreenshot(Engine& engine, const LoopOptions& options) {
+    while (engine.clock.now() + frameMs / 2.0 < *options.screenshotAtMs && !engine.shouldQuit()) {
+        engine.backend.pollEvents(engine);
+        engine.step(frameMs);
+    }
+    engine.render();
+    if (!engine.backend.saveScreenshot(options.screenshotPath)) {
+        std::cerr << "could not save " << options.screenshotPath << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int runInRealTime(Engine& engine) {
+    double last = engine.backend.wallClockMs();
+    double owed = 0.0;
+    while (!engine.shouldQuit()) {
+        engine.backend.pollEvents(engine);
+        const double now = engine.backend.wallClockMs();
+        // A long stall (a dragged window, a debugger) must not replay minutes of game.
+        owed = std::min(owed + (now - last), frameMs * 5.0);
+        last = now;
+        while (owed >= frameMs) {
+            engine.step(frameMs);
+            owed -= frameMs;
+        }
+        engine.render();
+        engine.backend.present();
+        const double spent = engine.backend.wallClockMs() - now;
+        if (spent < frameMs) engine.backend.sleepMs(frameMs - spent);
+    }
+    return 0;
+}
+
+int runHeadless(Engine& engine) {
+    while (!engine.shouldQuit()) {
+        engine.backend.pollEvents(engine);
+        engine.step(frameMs);
+    }
+    return 0;
+}
+}  // namespace
+
+int runMainLoop(Engine& engine, const LoopOptions& options) {
+    if (options.script) return runScript(engine, options);
+    if (options.screenshotAtMs) return runUntilScreenshot(engine, options);
+    return options.headless ? runHeadless(engine) : runInRealTime(engine);
+}
+
+}  // namespace engine

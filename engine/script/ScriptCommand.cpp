@@ -1,0 +1,42 @@
+#include "engine/script/ScriptCommand.h"
+
+#include <sstream>
+
+namespace engine {
+
+std::optional<ScriptCommand> parseScriptLine(std::string_view line, std::string& error) {
+    std::istringstream words{std::string(line)};
+    std::string verb;
+    words >> verb;
+    ScriptCommand command;
+    auto noTrailing = [&]() {
+        std::string extra;
+        return !(words >> extra);
+    };
+    if (verb == "wait") {
+        command.kind = ScriptCommand::Kind::wait;
+        if (words >> command.waitMs && command.waitMs >= 0.0 && noTrailing()) return command;
+        error = "wait needs a number of milliseconds";
+    } else if (verb == "tap") {
+        command.kind = ScriptCommand::Kind::tap;
+        if (words >> command.x >> command.y && noTrailing()) return command;
+        error = "tap needs X and Y as fractions of the visible content";
+    } else if (verb == "key") {
+        command.kind = ScriptCommand::Kind::key;
+        if (words >> command.argument && noTrailing()) return command;
+        error = "key needs a key name";
+    } else if (verb == "screenshot") {
+        command.kind = ScriptCommand::Kind::screenshot;
+        if (words >> command.argument && noTrailing()) return command;
+        error = "screenshot needs a file name";
+    } else if (verb == "dump") {
+        command.kind = ScriptCommand::Kind::dump;
+        if (noTrailing()) return command;
+        error = "dump takes nothing";
+    } else {
+        error = "unknown command '" + verb + "'";
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

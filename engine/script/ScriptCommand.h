@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// One line of a play script: "wait MS", "tap X Y" (fractions of the visible
+// content), "key NAME", "screenshot FILE", "dump". Blank lines and lines
+// starting with '#' are skipped by the reader.
+struct ScriptCommand {
+    enum class Kind { wait, tap, key, screenshot, dump };
+    Kind kind = Kind::wait;
+    double waitMs = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+    std::string argument;  // key name or file
+};
+
+// Nothing when the line is not a command; `error` then says why.
+std::optional<ScriptCommand> parseScriptLine(std::string_view line, std::string& error);
+
+}  // namespace engine

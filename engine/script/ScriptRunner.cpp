@@ -1,0 +1,96 @@
+#include "engine/script/ScriptRunner.h"
+
+#include <iostream>
+#include <istream>
+#include <ostream>
+
+namespace engine {
+
+namespace {
+constexpr double frameMs = 1000.0 / 60.0;
+}
+
+ScriptRunner::ScriptRunner(Engine& engine, std::istream& lines, std::ostream& output)
+    : engine(engine), lines(lines), output(output) {}
+
+bool ScriptRunner::runNext() {
+    std::string line;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::string error;
+        std::optional<ScriptCommand> command = parseScriptLine(line, error);
+        if (!command) {
+            output.flush();
+            std::cerr << "script line " << lineNumber << ": " << error << '\n';
+            failed = true;
+            return false;
+        }
+        switch (command->kind) {
+        case ScriptCommand::Kind::wait:
+            engine.advance(command->waitMs);
+            break;
+        case ScriptCommand::Kind::tap:
+            tap(command->x, command->y);
+            break;
+        case ScriptCommand::Kind::key:
+            engine.key({command->argument, "down"});
+            engine.key({command->argument, "up"});
+            engine.step(frameMs);
+            break;
+        case ScriptCommand::Kind::screenshot:
+            engine.render();
+            if (!engine.backend.saveScreenshot(command->argument)) {
+                std::cerr << "script line " << lineNumber << ": could not save " << command->argument << '\n';
+                failed = true;
+                return false;
+            }
+            break;
+        case ScriptCommand::Kind::dump:
+            dump();
+            break;
+        }
+        return true;
+    }
+    return false;
+}
+
+void ScriptRunner::tap(double fractionX, double fractionY) {
+    const ContentMetrics& metrics = engine.metrics();
+    const double x = metrics.visibleX(fractionX);
+    const double y = metrics.visibleY(fractionY);
+    engine.touch(TouchPhase::began, 1, x, y);
+    engine.step(frameMs);
+    engine.touch(TouchPhase::ended, 1, x, y);
+    engine.step(frameMs);
+}
+
+void ScriptRunner::dump() {
+    const ContentMetrics& metrics = engine.metrics();
+    std::vector<NodeHandle> roots;
+    if (Scene* below = engine.scenes.scene(engine.scenes.currentSceneName())) roots.push_back(below->view());
+    if (Scene* overlay = engine.scenes.overlay()) roots.push_back(overlay->view());
+    const DisplayList& displayList = engine.displayList;
+    std::vector<NodeHandle> pending(roots.rbegin(), roots.rend());
+    while (!pending.empty()) {
+        const NodeHandle handle = pending.back();
+        pending.pop_back();
+        const Node* node = displayList.get(handle);
+        if (!node || (!node->isVisible && !node->isHitTestable)) continue;
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) pending.push_back(*child);
+        if (!node->onTouch && !node->onTap) continue;
+        const std::string& id = node->id.empty() ? node->name : node->id;
+        if (id.empty()) continue;
+        const Point centre = displayList.worldTransform(handle).apply({0.0, 0.0});
+        std::optional<DisplayList::Box> box = displayList.localBounds(*node);
+        Point middle = centre;
+        if (box) middle = displayList.worldTransform(handle).apply({(box->left + box->right) / 2.0, (box->top + box->bottom) / 2.0});
+        output << "object " << id << ' ' << (middle.x - metrics.originX) / metrics.visibleWidth << ' '
+               << (middle.y - metrics.originY) / metrics.visibleHeight << '\n';
+    }
+    if (dumpExtra) dumpExtra(output);
+    output << "end" << std::endl;
+}
+
+}  // namespace engine

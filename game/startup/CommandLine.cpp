@@ -1,0 +1,84 @@
+#include "game/startup/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace game {
+
+namespace {
+template <typename Number> bool parseNumber(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    return parseNumber(text.substr(0, cross), width) && parseNumber(text.substr(cross + 1), height) && width > 0 &&
+           height > 0 && width <= 16384 && height <= 16384;
+}
+}  // namespace
+
+const char* usageText() {
+    return "usage: blipbash [--headless] [--size WxH] [--data-dir DIR] [--seed N] [--scene NAME]\n"
+           "                [--script FILE|-] [--screenshot FILE --at MS] [--trace]\n";
+}
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
+    CommandLine options;
+    using Reader = std::function<bool(const std::string&)>;
+    const std::map<std::string, Reader> withValue{
+        {"--size", [&](const std::string& v) { return parseSize(v, options.pixelWidth, options.pixelHeight); }},
+        {"--data-dir", [&](const std::string& v) { return !(options.dataDir = v).empty(); }},
+        {"--seed",
+         [&](const std::string& v) {
+             std::uint32_t seed = 0;
+             if (!parseNumber(v, seed)) return false;
+             options.seed = seed;
+             return true;
+         }},
+        {"--scene", [&](const std::string& v) { return !(options.scene = v).empty(); }},
+        {"--script", [&](const std::string& v) { return !(options.scriptPath = v).empty(); }},
+        {"--screenshot", [&](const std::string& v) { return !(options.screenshotPath = v).empty(); }},
+        {"--at",
+         [&](const std::string& v) {
+             double ms = 0.0;
+             if (!parseNumber(v, ms) || ms < 0.0) return false;
+             options.screenshotAtMs = ms;
+             return true;
+         }},
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--trace") {
+            options.trace = true;
+        } else if (auto reader = withValue.find(argument); reader != withValue.end()) {
+            if (i + 1 >= arguments.size()) {
+                error = argument + " needs a value";
+                return std::nullopt;
+            }
+            if (!reader->second(arguments[++i])) {
+                error = "bad value for " + argument + ": " + arguments[i];
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + argument;
+            return std::nullopt;
+        }
+    }
+    if (options.screenshotPath.empty() != !options.screenshotAtMs) {
+        error = "--screenshot and --at go together";
+        return std::nullopt;
+    }
+    if (!options.scriptPath.empty() && options.screenshotAtMs) {
+        error = "--script takes its screenshots itself; drop --screenshot/--at";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace game
