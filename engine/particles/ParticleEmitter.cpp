@@ -74,24 +74,14 @@ void ParticleEmitter::spawn() {
     motion.finishSize = std::max(0.0, vary(settings.finishParticleSize, settings.finishParticleSizeVariance));
     motion.startRotation = vary(settings.rotationStart, settings.rotationStartVariance);
     motion.finishRotation = vary(settings.rotationEnd, settings.rotationEndVariance);
-    const std::array<std::array<double, 2>, 4> start{{
-        {settings.startColorRed, settings.startColorVarianceRed},
-        {settings.startColorGreen, settings.startColorVarianceGreen},
-        {settings.startColorBlue, settings.startColorVarianceBlue},
-        {settings.startColorAlpha, settings.startColorVarianceAlpha},
-    }};
-    const std::array<std::array<double, 2>, 4> finish{{
-        {settings.finishColorRed, settings.finishColorVarianceRed},
-        {settings.finishColorGreen, settings.finishColorVarianceGreen},
-        {settings.finishColorBlue, settings.finishColorVarianceBlue},
-        {settings.finishColorAlpha, settings.finishColorVarianceAlpha},
-    }};
-    for (std::size_t channel = 0; channel < 4; ++channel) {
-        motion.startColor[channel] = std::clamp(vary(start[channel][0], start[channel][1]), 0.0, 1.0);
-    }
-    for (std::size_t channel = 0; channel < 4; ++channel) {
-        motion.finishColor[channel] = std::clamp(vary(finish[channel][0], finish[channel][1]), 0.0, 1.0);
-    }
+    motion.startColor = {varyChannel(settings.startColorRed, settings.startColorVarianceRed),
+                         varyChannel(settings.startColorGreen, settings.startColorVarianceGreen),
+                         varyChannel(settings.startColorBlue, settings.startColorVarianceBlue),
+                         varyChannel(settings.startColorAlpha, settings.startColorVarianceAlpha)};
+    motion.finishColor = {varyChannel(settings.finishColorRed, settings.finishColorVarianceRed),
+                          varyChannel(settings.finishColorGreen, settings.finishColorVarianceGreen),
+                          varyChannel(settings.finishColorBlue, settings.finishColorVarianceBlue),
+                          varyChannel(settings.finishColorAlpha, settings.finishColorVarianceAlpha)};
 }
 
 void ParticleEmitter::aimGravityParticle(Particle& particle, Motion& motion, double direction) {
@@ -159,5 +149,10 @@ void ParticleEmitter::removeAt(std::size_t index) {
 }
 
 double ParticleEmitter::vary(double value, double variance) { return value + variance * random.spread(); }
+
+// Clamped at birth, so every blend between start and finish stays drawable.
+double ParticleEmitter::varyChannel(double value, double variance) {
+    return std::clamp(vary(value, variance), 0.0, 1.0);
+}
 
 }  // namespace engine

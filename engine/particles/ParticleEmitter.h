@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -61,6 +62,7 @@ private:
     void moveRadialParticle(Particle& particle, const Motion& motion) const;
     void removeAt(std::size_t index);
     double vary(double value, double variance);
+    double varyChannel(double value, double variance);
 
     EmitterParams settings;
     Random& random;
