@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/app/Engine.h"
+#include "game/startup/SharedSheets.h"
+#include "game/startup/globalData.h"
+
+#include <string>
+
+namespace game {
+
+// What start-up hands every scene: the engine's services, the shared
+// table, the run-long sheets and the language in use.
+struct GameContext {
+    engine::Engine& engine;
+    GlobalData& globalData;
+    SharedSheets sheets;
+    std::string currentLanguage = "en";
+    std::string runningVersion = "3.1.1";
+
+    engine::SceneParams sceneParams() const { return baseSceneParams(currentLanguage, sheets); }
+};
+
+}  // namespace game
