@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/startup/GameContext.h"
+
+namespace game {
+
+// Registers every scene of the game under its name.
+void registerScenes(GameContext& context);
+
+}  // namespace game
