@@ -1,0 +1,23 @@
+#include "game/startup/main.h"
+
+#include "game/SceneRegistry.h"
+#include "game/startup/GameContext.h"
+
+namespace game {
+
+class Game {
+public:
+    explicit Game(engine::Engine& engine) : context{engine, globalData, {}, "en", "3.1.1"} {}
+    GlobalData globalData;
+    GameContext context;
+};
+
+std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options) {
+    auto game = std::make_unique<Game>(engine);
+    registerScenes(game->context);
+    const std::string first = options.firstScene.empty() ? "developedByScreen" : options.firstScene;
+    engine.scenes.gotoScene(first, engine::SceneEffect::crossFade, 500, game->context.sceneParams());
+    return game;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/app/Engine.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace game {
+
+struct StartupOptions {
+    std::filesystem::path dataDir;   // the game's private storage
+    std::filesystem::path cloudDir;  // where the local game service keeps its slots
+    std::string firstScene;          // opened once start-up has run; "" for the normal first scene
+};
+
+class Game;
+
+// Runs start-up once: fills the shared table, prepares the record, opens
+// the first scene. The returned object owns everything that lasts the run.
+std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options);
+
+}  // namespace game
