@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/art/screens/ButtonStyle.h"
+#include "tools/art/screens/FrameArt.h"
+
+// Frame painters for the common button: one glyph on a glossy base.
+namespace screenart {
+
+using GlyphFunction = void (*)(cairo_t*);
+
+template <GlyphFunction Glyph, const Palette& Colours, bool Pressed>
+void drawGlyphDisc(cairo_t* cr, const ArtTools&, double w, double h) {
+    const ButtonFace face = drawDiscButton(cr, w, h, Colours, Pressed);
+    inkGlyph(cr, Glyph, face, 0.56, Colours.bottom, Pressed);
+}
+
+template <GlyphFunction Glyph, const Palette& Colours, bool Pressed>
+void drawGlyphTile(cairo_t* cr, const ArtTools&, double w, double h) {
+    const ButtonFace face = drawTileButton(cr, w, h, Colours, Pressed);
+    inkGlyph(cr, Glyph, face, 0.58, Colours.bottom, Pressed);
+}
+
+}  // namespace screenart
