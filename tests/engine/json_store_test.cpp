@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/store/AtomicFile.h"
 
 namespace {
@@ -19,8 +21,8 @@ class JsonStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        sandbox = fs::temp_directory_path() / (std::string("json_store_") + test->name() + "_" +
-                                               std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        sandbox = fs::temp_directory_path() /
+                  (std::string("json_store_") + test->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(sandbox);
         folder = sandbox / "private";
         fs::create_directories(folder);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -43,8 +46,9 @@ Json goldenDefaults() { return Json::parse(readFile(fs::path(BLIPBASH_TEST_DATA_
 class PrepareRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 (std::string("prepare_record_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(testName.begin(), testName.end(), '/', '_');
+        folder = fs::temp_directory_path() / ("prepare_record_" + testName + "_" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
