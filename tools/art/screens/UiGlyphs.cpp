@@ -21,19 +21,20 @@ void play(cairo_t* cr) {
 
 void replay(cairo_t* cr) {
     const double r = 0.28;
-    const double start = -0.42 * pi;
-    strokeArc(cr, 0, 0.02, r, start, start + 1.62 * pi, 0.12);
-    // Arrow head at the start of the arc, pointing against its direction.
-    const double px = r * std::cos(start);
-    const double py = 0.02 + r * std::sin(start);
-    const double tx = std::sin(start);
-    const double ty = -std::cos(start);
-    const double nx = std::cos(start);
-    const double ny = std::sin(start);
+    const double from = -0.3 * pi;
+    const double to = from + 1.55 * pi;
+    strokeArc(cr, 0, 0.02, r, from, to, 0.12);
+    // The head at the end of the arc, pointing on along it.
+    const double px = r * std::cos(to);
+    const double py = 0.02 + r * std::sin(to);
+    const double tx = -std::sin(to);
+    const double ty = std::cos(to);
+    const double nx = std::cos(to);
+    const double ny = std::sin(to);
     cairo_new_path(cr);
-    cairo_move_to(cr, px - tx * 0.2, py - ty * 0.2);
-    cairo_line_to(cr, px + nx * 0.16 + tx * 0.04, py + ny * 0.16 + ty * 0.04);
-    cairo_line_to(cr, px - nx * 0.16 + tx * 0.04, py - ny * 0.16 + ty * 0.04);
+    cairo_move_to(cr, px + tx * 0.2, py + ty * 0.2);
+    cairo_line_to(cr, px + nx * 0.17 - tx * 0.03, py + ny * 0.17 - ty * 0.03);
+    cairo_line_to(cr, px - nx * 0.17 - tx * 0.03, py - ny * 0.17 - ty * 0.03);
     cairo_close_path(cr);
     fillRoundedPolygon(cr, 0.05);
 }
