@@ -21,6 +21,8 @@ public:
     // Delivers pending input; non-blocking.
     virtual void pollEvents(InputSink& sink) = 0;
     virtual void render(const DisplayList& displayList) = 0;
+    // What shows where no object is drawn; stays until set again.
+    virtual void setBackgroundColor(Color color) = 0;
     // Shows what `render` drew. Screenshots are taken between the two.
     virtual void present() = 0;
     virtual bool saveScreenshot(const std::string& path) = 0;

@@ -49,7 +49,8 @@ NodeHandle DisplayList::createImage(NodeHandle parent, ImageSheetHandle sheet, i
         node.width = rect.width;
         node.height = rect.height;
     } else {
-        assert(!"image frame outside its sheet");
+        // A missing sheet draws nothing; a bad frame number is a caller's mistake.
+        assert((!sheet || !sheet->info) && "image frame outside its sheet");
         frame = 0;
     }
     node.sheet = std::move(sheet);

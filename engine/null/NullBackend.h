@@ -17,6 +17,7 @@ public:
     const ContentMetrics& metrics() const override { return contentMetrics; }
     void pollEvents(InputSink&) override {}
     void render(const DisplayList&) override {}
+    void setBackgroundColor(Color color) override { backgroundColor = color; }
     void present() override {}
     bool saveScreenshot(const std::string&) override { return false; }
     double wallClockMs() const override { return 0.0; }
@@ -27,6 +28,7 @@ public:
     Sound& sound() override { return *this; }
     Device& device() override { return *this; }
 
+    Color backgroundColor{0.0, 0.0, 0.0, 1.0};
     std::string locale = "en_US";
     std::string today = "27-12-2026";
     bool keptAwake = false;

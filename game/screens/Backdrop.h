@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/app/Engine.h"
+#include "engine/display/Color.h"
+#include "game/startup/SharedSheets.h"
+
+#include <vector>
+
+namespace game {
+
+// The backdrop most screens stand on: a big gradient disc and a field of
+// twinkling stars.
+struct BackdropDisc {
+    double centreX = 0.0;
+    double centreY = 0.0;
+    double radius = 0.0;
+    engine::Color first;
+    engine::Color second;
+    engine::GradientDirection direction = engine::GradientDirection::right;
+    double turn = 45.0;
+};
+
+engine::NodeHandle drawBackdropDisc(engine::DisplayList& displayList, engine::NodeHandle parent,
+                                    const BackdropDisc& disc);
+
+struct StarField {
+    int count = 0;  // stars drawn
+    double xLow = 0.0;
+    double xHigh = 0.0;
+    double yLow = 0.0;
+    double yHigh = 0.0;
+    double baseScale = 1.0;
+};
+
+// Stars at distinct x and distinct y positions, each scaled by 2 or 3 times
+// the base scale, turned at random and blinking untagged (they blink on
+// through a pause). Returned in drawing order.
+std::vector<engine::NodeHandle> drawStarField(engine::Engine& engine, engine::NodeHandle parent,
+                                              const SharedSheets& sheets, const StarField& field);
+
+}  // namespace game
