@@ -2,7 +2,9 @@
 
 #include "engine/app/Engine.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@ struct StartupOptions {
     std::filesystem::path dataDir;   // the game's private storage
     std::filesystem::path cloudDir;  // where the local game service keeps its slots
     std::string firstScene;          // opened once start-up has run; "" for the normal first scene
+    std::optional<std::uint32_t> seed;  // replaces the time as the random seed, for reproducible runs
 };
 
 class Game;
