@@ -1,1 +1,101 @@
-int main() { return 0; }
+#include "BuildSettings.h"
+#include "engine/app/MainLoop.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlPaths.h"
+#include "game/startup/CommandLine.h"
+#include "game/startup/config.h"
+#include "game/startup/main.h"
+#include "game/play/currentTarget.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr int defaultWindowWidth = 540;
+constexpr int defaultWindowHeight = 960;
+
+// Images and sounds sit beside the binary once installed; a build tree
+// uses the folder the art step wrote.
+std::string findAssetDir() {
+    const std::filesystem::path besideBinary = std::filesystem::path(engine::sdlExecutableFolder()) / "assets";
+    if (std::filesystem::is_directory(besideBinary / "image")) return besideBinary.string();
+    return settings::assetDir;
+}
+
+std::filesystem::path findDataDir(const game::CommandLine& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    const std::string preferences = engine::sdlPreferencesFolder("Blipbash", "Blipbash");
+    return preferences.empty() ? std::filesystem::path("blipbash-data") : std::filesystem::path(preferences);
+}
+
+void traceKeys(engine::Engine& engine) {
+    engine.setKeyTrace([](const engine::KeyEvent& event) {
+        std::cerr << "key " << event.name << ' ' << event.phase << std::endl;
+    });
+    engine.scenes.setTrace([](const std::string& line) { std::cerr << line << std::endl; });
+}
+
+int run(const game::CommandLine& options) {
+    const int pixelWidth = options.pixelWidth > 0 ? options.pixelWidth : defaultWindowWidth;
+    const int pixelHeight = options.pixelHeight > 0 ? options.pixelHeight : defaultWindowHeight;
+    const game::DisplayConfig display = game::config(pixelWidth, pixelHeight);
+
+    engine::SdlBackendOptions backendOptions;
+    backendOptions.headless = options.headless;
+    backendOptions.pixelWidth = pixelWidth;
+    backendOptions.pixelHeight = pixelHeight;
+    backendOptions.contentWidth = display.contentWidth;
+    backendOptions.contentHeight = display.contentHeight;
+    backendOptions.assetDir = findAssetDir();
+    backendOptions.title = "Blipbash";
+    engine::SdlBackend backend(backendOptions);
+
+    engine::Engine engine(backend);
+    if (options.trace) traceKeys(engine);
+
+    game::StartupOptions startup;
+    startup.dataDir = findDataDir(options);
+    startup.cloudDir = startup.dataDir.parent_path() / "cloud";
+    startup.firstScene = options.scene;
+    startup.seed = options.seed;
+    game::GameHandle game = game::startGame(engine, startup);
+
+    engine::LoopOptions loop;
+    loop.headless = options.headless;
+    loop.screenshotAtMs = options.screenshotAtMs;
+    loop.screenshotPath = options.screenshotPath;
+    loop.dumpExtra = [&engine](std::ostream& out) {
+        if (std::optional<int> target = game::currentTarget(engine.scenes)) out << "target " << *target << '\n';
+    };
+    std::ifstream scriptFile;
+    if (options.scriptPath == "-") {
+        loop.script = &std::cin;
+    } else if (!options.scriptPath.empty()) {
+        scriptFile.open(options.scriptPath);
+        if (!scriptFile) {
+            std::cerr << "cannot read script " << options.scriptPath << '\n';
+            return 2;
+        }
+        loop.script = &scriptFile;
+    }
+    return engine::runMainLoop(engine, loop);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    std::optional<game::CommandLine> options = game::parseCommandLine({argv + 1, argv + argc}, error);
+    if (!options) {
+        std::cerr << "blipbash: " << error << '\n' << game::usageText();
+        return 2;
+    }
+    try {
+        return run(*options);
+    } catch (const std::exception& failure) {
+        std::cerr << "blipbash: " << failure.what() << '\n';
+        return 1;
+    }
+}

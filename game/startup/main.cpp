@@ -12,8 +12,10 @@ public:
     GameContext context;
 };
 
-std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options) {
-    auto game = std::make_unique<Game>(engine);
+void GameDeleter::operator()(Game* game) const { delete game; }
+
+GameHandle startGame(engine::Engine& engine, const StartupOptions& options) {
+    GameHandle game(new Game(engine));
     registerScenes(game->context);
     const std::string first = options.firstScene.empty() ? "developedByScreen" : options.firstScene;
     engine.scenes.gotoScene(first, engine::SceneEffect::crossFade, 500, game->context.sceneParams());

@@ -18,9 +18,13 @@ struct StartupOptions {
 };
 
 class Game;
+struct GameDeleter {
+    void operator()(Game* game) const;
+};
+using GameHandle = std::unique_ptr<Game, GameDeleter>;
 
 // Runs start-up once: fills the shared table, prepares the record, opens
 // the first scene. The returned object owns everything that lasts the run.
-std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options);
+GameHandle startGame(engine::Engine& engine, const StartupOptions& options);
 
 }  // namespace game
