@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/display/Color.h"
+#include "engine/display/Geometry.h"
+
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+namespace engine {
+
+// Vertices and indices for one SDL_RenderGeometry call, kept between calls
+// so drawing a frame doesn't allocate once the buffers have grown.
+class GeometryBuffer final {
+public:
+    void clear();
+    // Returns the new vertex's index.
+    int addVertex(Point pixel, SDL_Color color, Point textureCoordinate = {});
+    void addTriangle(int first, int second, int third);
+    void addIndex(int index) { indices.push_back(index); }
+    int vertexCount() const { return static_cast<int>(vertices.size()); }
+    // Draws and empties the buffer.
+    void submit(SDL_Renderer* renderer, SDL_Texture* texture);
+
+    static SDL_Color toSdlColor(const Color& color, double alpha);
+
+private:
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/display/ImageSheet.h"
+#include "engine/sdl/SdlTexture.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace engine {
+
+// Loads PNG files from the asset folder into linearly filtered textures.
+// A missing file is logged once and yields no texture.
+class SdlImageLoader final {
+public:
+    SdlImageLoader(SDL_Renderer* renderer, std::string assetDir, std::weak_ptr<const void> rendererLife);
+
+    // "image/<name>.png", or "image/<name>@2x.png" when `preferTwin` and it exists.
+    ImageSheetHandle loadSheet(const SheetInfo& info, bool preferTwin);
+    // Cached by path, as particle emitters share their textures.
+    std::shared_ptr<SdlTexture> loadTexture(const std::string& path);
+
+private:
+    std::shared_ptr<SdlTexture> loadFile(const std::string& path);
+    bool exists(const std::string& path) const;
+    void warnOnce(const std::string& path, const char* reason);
+
+    SDL_Renderer* renderer;
+    std::string assetDir;
+    std::weak_ptr<const void> rendererLife;
+    std::map<std::string, std::shared_ptr<SdlTexture>, std::less<>> textures;
+    std::set<std::string, std::less<>> warned;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/display/ContentMetrics.h"
+#include "engine/display/DisplayList.h"
+#include "engine/sdl/ShapePainter.h"
+#include "engine/sdl/SpritePainter.h"
+
+namespace engine {
+
+// Walks a display list from its root and draws every visible node in
+// order, transforms composed down the tree and alpha multiplied down it.
+class SdlSceneRenderer final {
+public:
+    SdlSceneRenderer(SDL_Renderer* renderer, SdlTextCache& textCache, SdlImageLoader& images);
+
+    void draw(const DisplayList& displayList, const ContentMetrics& metrics);
+
+private:
+    void drawNode(const DisplayList& displayList, NodeHandle handle, const Affine& parentToPixels,
+                  double parentAlpha);
+    void drawContent(const DisplayList& displayList, const Node& node, const Affine& toPixels, double alpha);
+
+    ShapePainter shapes;
+    SpritePainter sprites;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/display/TextStyle.h"
+#include "engine/sdl/SdlFontLibrary.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace engine {
+
+// Text rendered white at device resolution (tinted when drawn), cached by
+// what shapes it and reused across frames; also measures text, from the
+// same images, so sizes match what is drawn.
+class SdlTextCache final : public TextMeasurer {
+public:
+    struct TextImage {
+        SDL_Texture* texture = nullptr;  // null for empty text
+        double width = 0.0;              // content units
+        double height = 0.0;
+    };
+
+    explicit SdlTextCache(SDL_Renderer* renderer);
+    ~SdlTextCache() override;
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    // Device pixels per content unit; text is rendered at fontSize times this.
+    void setPixelsPerUnit(double scale) { pixelsPerUnit = scale; }
+    const TextImage& image(const TextStyle& style);
+    Size measure(const TextStyle& style) override;
+    // Frees images not used for a few seconds.
+    void dropUnused();
+    std::size_t size() const { return entries.size(); }
+
+private:
+    struct KeyView {
+        std::string_view text;
+        std::string_view language;
+        bool bold = false;
+        int pixelSize = 0;
+        int wrapPixels = 0;
+        TextAlign align = TextAlign::center;
+        auto tie() const { return std::tie(text, language, bold, pixelSize, wrapPixels, align); }
+    };
+    struct Key {
+        std::string text;
+        std::string language;
+        bool bold = false;
+        int pixelSize = 0;
+        int wrapPixels = 0;
+        TextAlign align = TextAlign::center;
+        KeyView view() const { return {text, language, bold, pixelSize, wrapPixels, align}; }
+    };
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView viewOf(const Key& key) { return key.view(); }
+        static KeyView viewOf(const KeyView& key) { return key; }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const { return viewOf(a).tie() < viewOf(b).tie(); }
+    };
+    struct Entry {
+        TextImage image;
+        std::uint64_t lastUsedMs = 0;
+    };
+
+    KeyView keyFor(const TextStyle& style) const;
+    TextImage render(const TextStyle& style, const KeyView& key);
+
+    SDL_Renderer* renderer;
+    SdlFontLibrary fonts;
+    double pixelsPerUnit = 1.0;
+    std::map<Key, Entry, KeyLess> entries;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/display/DisplayList.h"
+#include "engine/sdl/EarClipper.h"
+#include "engine/sdl/GeometryBuffer.h"
+
+#include <vector>
+
+namespace engine {
+
+// Fills and strokes circles, rects, rounded rects and polygons with vertex
+// colours: solid fills, linear gradients (exact per vertex) and centred strokes.
+class ShapePainter final {
+public:
+    explicit ShapePainter(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {}
+
+    // `toPixels` maps the node's local units to device pixels.
+    void drawCircle(const Node& node, const Affine& toPixels, double alpha);
+    void drawRect(const Node& node, const DisplayList::Box& box, const Affine& toPixels, double alpha);
+    void drawPolygon(const Node& node, const Affine& toPixels, double alpha);
+
+private:
+    void fillOutline(const Paint& paint, const DisplayList::Box& bounds, const Affine& toPixels, double alpha);
+    void strokeOutline(const Stroke& stroke, const Affine& toPixels, double alpha);
+    void addConvexFan();
+
+    SDL_Renderer* renderer;
+    std::vector<Point> outline;
+    std::vector<int> triangles;
+    std::vector<Point> ringVertices;
+    EarClipper earClipper;
+    GeometryBuffer buffer;
+};
+
+}  // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/core/Random.h"
+#include "engine/display/DisplayList.h"
+#include "engine/particles/EmitterParams.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+constexpr int pixelWidth = 360;
+constexpr int pixelHeight = 640;
+// Scale 2 with 10 units of bar above and below the content.
+constexpr int contentWidth = 180;
+constexpr int contentHeight = 300;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+void writeSolidPng(const std::filesystem::path& path, int width, int height, std::array<SDL_Color, 2> halves) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int half = 0; half < 2; ++half) {
+        const SDL_Rect area{half * width / 2, 0, width / 2, height};
+        const SDL_Color c = halves[static_cast<std::size_t>(half)];
+        SDL_FillRect(surface, &area, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+    }
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+}
+
+// A screenshot, read back through a PNG as a player's tool would see it.
+class Screenshot {
+public:
+    Screenshot(const std::string& path, const ContentMetrics& view) : metrics(view) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (loaded) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Screenshot() { SDL_FreeSurface(surface); }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    bool isLoaded() const { return surface != nullptr; }
+    int width() const { return surface->w; }
+    int height() const { return surface->h; }
+    Rgb pixel(int x, int y) const {
+        const auto* bytes = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {bytes[0], bytes[1], bytes[2]};
+    }
+    // The pixel under a content point.
+    Rgb at(double x, double y) const {
+        return pixel(static_cast<int>((x - metrics.originX) * metrics.scale),
+                     static_cast<int>((y - metrics.originY) * metrics.scale));
+    }
+    // Pixels brighter than `threshold` in a content box.
+    int brightCount(double left, double top, double right, double bottom, int threshold = 96) const {
+        int count = 0;
+        for (double y = top; y < bottom; y += 1.0 / metrics.scale)
+            for (double x = left; x < right; x += 1.0 / metrics.scale) {
+                const Rgb c = at(x, y);
+                if (c.r + c.g + c.b > threshold) ++count;
+            }
+        return count;
+    }
+
+private:
+    ContentMetrics metrics;
+    SDL_Surface* surface = nullptr;
+};
+
+void expectNear(Rgb actual, Rgb expected, const char* what, int tolerance = 24) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << what;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << what;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
+}
+
+class SdlRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assetDir = std::filesystem::temp_directory_path() / ("blipbash-sdl-render-" + std::to_string(getpid()));
+        std::filesystem::create_directories(assetDir / "image");
+        // 1x: magenta | cyan; the @2x twin: orange | blue, so the test sees which loaded.
+        writeSolidPng(assetDir / "image" / "tiny.png", 8, 4, {{{255, 0, 255, 255}, {0, 255, 255, 255}}});
+        writeSolidPng(assetDir / "image" / "tiny@2x.png", 16, 8, {{{255, 128, 0, 255}, {0, 0, 255, 255}}});
+        writeSolidPng(assetDir / "image" / "dot.png", 8, 8, {{{255, 255, 255, 255}, {255, 255, 255, 255}}});
+        SdlBackendOptions options;
+        options.headless = true;
+        options.pixelWidth = pixelWidth;
+        options.pixelHeight = pixelHeight;
+        options.contentWidth = contentWidth;
+        options.contentHeight = contentHeight;
+        options.assetDir = assetDir.string();
+        backend = createSdlBackend(options);
+        list.setTextMeasurer(&backend->textMeasurer());
+    }
+    void TearDown() override {
+        backend.reset();
+        std::filesystem::remove_all(assetDir);
+    }
+
+    std::string renderToFile(const std::string& name) {
+        backend->render(list);
+        const std::string path = (assetDir / name).string();
+        EXPECT_TRUE(backend->saveScreenshot(path));
+        backend->present();
+        return path;
+    }
+
+    Node& node(NodeHandle handle) { return *list.get(handle); }
+
+    std::filesystem::path assetDir;
+    std::unique_ptr<Backend> backend;
+    DisplayList list;
+};
+
+constexpr std::array<SheetFrame, 2> tinyFrames{{
+    {0, 0, 4, 4},
+    {4, 0, 4, 4, true, 4, 0, 8, 4},  // drawn in the right half of an 8x4 box
+}};
+const SheetInfo tinySheet{"tiny", {tinyFrames, 8, 4}, {}};
+
+TEST_F(SdlRenderTest, DrawsEveryNodeKindWhereItBelongs) {
+    const NodeHandle root = list.root();
+    ASSERT_DOUBLE_EQ(backend->metrics().scale, 2.0);
+
+    node(list.createRect(root, 90, -5, 180, 10)).fill = Paint::solid({1, 1, 1, 1});  // inside the top bar
+
+    node(list.createCircle(root, 40, 40, 30)).fill =
+        Paint::gradient({1, 0, 0, 1}, {0, 0, 1, 1}, GradientDirection::right);
+
+    Node& turned = node(list.createRect(root, 130, 40, 40, 20));
+    turned.rotation = 90;
+    turned.fill = Paint::solid({0, 1, 0, 1});
+    turned.stroke = {4, {1, 1, 1, 1}};
+
+    node(list.createRoundedRect(root, 40, 110, 60, 40, 15)).fill = Paint::solid({1, 1, 0, 1});
+
+    // An L whose first vertex can't see the whole shape, so a plain fan would fill the notch.
+    node(list.createPolygon(root, 130, 110, {{40, 10}, {10, 10}, {10, 40}, {0, 40}, {0, 0}, {40, 0}})).fill =
+        Paint::solid({0, 1, 1, 1});
+
+    Node& ring = node(list.createCircle(root, 40, 175, 20));
+    ring.fill = Paint::solid({1, 0, 0, 1});
+    ring.stroke = {6, {1, 1, 1, 1}};
+
+    ImageSheetHandle sheet = backend->loadSheet(tinySheet);
+    Node& whole = node(list.createImage(root, sheet, 1));
+    whole.x = 130;
+    whole.y = 175;
+    whole.width = whole.height = 30;
+    Node& trimmed = node(list.createImage(root, sheet, 2));
+    trimmed.x = 130;
+    trimmed.y = 230;
+    trimmed.width = trimmed.height = 20;
+
+    TextStyle style;
+    style.text = "Blipbash";
+    style.fontSize = 20;
+    const NodeHandle text = list.createText(root, style, 90, 262);
+
+    Node& hidden = node(list.createRect(root, 60, 285, 40, 10));
+    hidden.fill = Paint::solid({1, 0, 0, 1});
+    hidden.isVisible = false;
+    hidden.isHitTestable = true;
+
+    const NodeHandle hiddenGroup = list.createGroup(root);
+    node(hiddenGroup).isVisible = false;
+    node(list.createRect(hiddenGroup, 10, 285, 10, 10)).fill = Paint::solid({1, 1, 1, 1});
+
+    const NodeHandle faded = list.createGroup(root);
+    node(faded).alpha = 0.5;
+    node(list.createRect(faded, 150, 285, 20, 10)).fill = Paint::solid({1, 1, 1, 1});
+
+    EmitterParams sparks;
+    sparks.textureFileName = "image/dot.png";
+    sparks.maxParticles = 10;
+    sparks.particleLifespan = 1.0;
+    sparks.startParticleSize = sparks.finishParticleSize = 16;
+    sparks.startColorRed = sparks.finishColorRed = 1.0;
+    sparks.startColorAlpha = sparks.finishColorAlpha = 1.0;
+    sparks.blendFuncDestination = 1;
+    Random random(7);
+    const NodeHandle emitter = list.createEmitter(root, sparks, random, 40, 230);
+    node(emitter).emitter->update(200);
+    ASSERT_FALSE(node(emitter).emitter->particles().empty());
+
+    const std::string path = renderToFile("scene.png");
+    std::filesystem::copy_file(path, "/tmp/blipbash-render-test.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    Screenshot shot(path, backend->metrics());
+    ASSERT_TRUE(shot.isLoaded());
+    ASSERT_EQ(shot.width(), pixelWidth);
+    ASSERT_EQ(shot.height(), pixelHeight);
+
+    const Rgb black{0, 0, 0}, white{255, 255, 255};
+    expectNear(shot.at(90, -8), white, "rect in the letterbox bar");
+    expectNear(shot.pixel(5, pixelHeight - 5), black, "empty bar is the background");
+
+    expectNear(shot.at(12, 40), {241, 0, 14}, "gradient disc, left edge is the from colour", 30);
+    expectNear(shot.at(68, 40), {14, 0, 241}, "gradient disc, right edge is the to colour", 30);
+    expectNear(shot.at(40, 40), {128, 0, 128}, "gradient disc, middle is the mix");
+    expectNear(shot.at(14, 14), black, "outside the disc");
+
+    expectNear(shot.at(130, 55), {0, 255, 0}, "rotated rect covers its turned long side");
+    expectNear(shot.at(148, 40), black, "rotated rect left its unturned long side");
+    expectNear(shot.at(140, 40), white, "rotated rect stroke on its edge");
+
+    expectNear(shot.at(40, 110), {255, 255, 0}, "rounded rect centre");
+    expectNear(shot.at(12, 110), {255, 255, 0}, "rounded rect side");
+    expectNear(shot.at(11.5, 90.5), black, "rounded rect cut corner");
+
+    expectNear(shot.at(115, 120), {0, 255, 255}, "polygon arm");
+    expectNear(shot.at(124, 124), black, "polygon notch");
+
+    expectNear(shot.at(40, 175), {255, 0, 0}, "stroked circle fill");
+    expectNear(shot.at(60, 175), white, "circle stroke centred on the edge");
+    expectNear(shot.at(64.5, 175), black, "outside the circle stroke");
+
+    expectNear(shot.at(130, 175), {255, 128, 0}, "image from the @2x twin");
+    expectNear(shot.at(140, 230), {0, 0, 255}, "trimmed frame in the right of its box");
+    expectNear(shot.at(118, 230), black, "trimmed frame leaves its box's left empty");
+
+    const Node& label = node(text);
+    EXPECT_GT(label.width, 40);
+    EXPECT_GT(shot.brightCount(90 - label.width / 2, 262 - label.height / 2, 90 + label.width / 2,
+                               262 + label.height / 2),
+              40);
+    EXPECT_EQ(shot.brightCount(90 - label.width / 2 - 10, 262 - label.height / 2 - 10, 90 - label.width / 2 - 1,
+                               262 + label.height / 2),
+              0);
+
+    expectNear(shot.at(60, 285), black, "invisible hit-testable rect");
+    expectNear(shot.at(10, 285), black, "child of an invisible group");
+    expectNear(shot.at(150, 285), {128, 128, 128}, "group alpha reaches the child", 4);
+
+    expectNear(shot.at(40, 230), {255, 0, 0}, "additive particles");
+    expectNear(shot.at(40, 245), black, "particle size bounds the sprite");
+}
+
+TEST_F(SdlRenderTest, AlphaMultipliesDownNestedGroups) {
+    const NodeHandle outer = list.createGroup(list.root());
+    node(outer).alpha = 0.5;
+    const NodeHandle inner = list.createGroup(outer);
+    node(inner).alpha = 0.5;
+    Node& square = node(list.createRect(inner, 90, 150, 40, 40));
+    square.fill = Paint::solid({1, 1, 1, 0.8});
+    Screenshot shot(renderToFile("alpha.png"), backend->metrics());
+    ASSERT_TRUE(shot.isLoaded());
+    expectNear(shot.at(90, 150), {51, 51, 51}, "0.5 * 0.5 * 0.8 of white", 3);
+}
+
+TEST_F(SdlRenderTest, BackgroundColourFillsTheBars) {
+    auto& sdl = static_cast<SdlBackend&>(*backend);
+    sdl.setBackgroundColor({0, 0, 1, 1});
+    Screenshot shot(renderToFile("background.png"), backend->metrics());
+    ASSERT_TRUE(shot.isLoaded());
+    expectNear(shot.pixel(0, 0), {0, 0, 255}, "bar");
+    expectNear(shot.at(90, 150), {0, 0, 255}, "content");
+}
+
+TEST_F(SdlRenderTest, MissingSheetDrawsNothing) {
+    const SheetInfo missing{"nowhere", {tinyFrames, 8, 4}, {}};
+    ImageSheetHandle sheet = backend->loadSheet(missing);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->texture, nullptr);
+    Node& image = node(list.createImage(list.root(), sheet, 1));
+    image.x = 90;
+    image.y = 150;
+    Screenshot shot(renderToFile("missing.png"), backend->metrics());
+    ASSERT_TRUE(shot.isLoaded());
+    expectNear(shot.at(90, 150), {0, 0, 0}, "missing image");
+}
+
+}  // namespace
+}  // namespace engine
