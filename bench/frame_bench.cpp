@@ -1,0 +1,141 @@
+// Frame cost of the engine at a phone's 1080 x 1920 pixels, headless.
+//   floor:  clear and two full-screen gradient discs, the least any play
+//           screen draws
+//   full:   update and render of a busy scene: the discs, 60 turning and
+//           pulsing sprites, 100 blinking stars and a running emitter
+//   update: the same scene's update alone
+#include "BuildSettings.h"
+#include "engine/app/Engine.h"
+#include "engine/particles/EmitterParams.h"
+#include "engine/sdl/SdlBackend.h"
+#include "game/image/Emoji4Sheet.h"
+#include "game/image/StarSheet.h"
+#include "game/screens/Backdrop.h"
+#include "game/startup/config.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr double frameMs = 1000.0 / 60.0;
+
+engine::SdlBackend& sharedBackend() {
+    static std::unique_ptr<engine::SdlBackend> backend = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        const game::DisplayConfig display = game::config(1080, 1920);
+        engine::SdlBackendOptions options;
+        options.headless = true;
+        options.pixelWidth = 1080;
+        options.pixelHeight = 1920;
+        options.contentWidth = display.contentWidth;
+        options.contentHeight = display.contentHeight;
+        options.assetDir = settings::assetDir;
+        return std::make_unique<engine::SdlBackend>(options);
+    }();
+    return *backend;
+}
+
+void drawDiscs(engine::Engine& engine) {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    for (double radius : {1.1, 1.0}) {
+        game::drawBackdropDisc(engine.displayList, engine.scenes.scenesLayer(),
+                               {metrics.visibleX(0.1), metrics.visibleY(0.2), radius * metrics.contentHeight,
+                                {0.13, 0.13, 0.13, 1.0}, {0.29, 0.08, 0.55, 1.0},
+                                engine::GradientDirection::right, 45.0});
+    }
+}
+
+void drawBusyScene(engine::Engine& engine) {
+    drawDiscs(engine);
+    const engine::ContentMetrics& metrics = engine.metrics();
+    engine::NodeHandle layer = engine.scenes.scenesLayer();
+    game::SharedSheets sheets;
+    sheets.star = engine.backend.loadSheet(game::starSheet());
+    game::drawStarField(engine, layer, sheets, {100, -0.1 * metrics.contentWidth, 1.1 * metrics.contentWidth,
+                                                0.1 * metrics.contentHeight, 1.1 * metrics.contentHeight, 0.32});
+    engine::ImageSheetHandle emoji = engine.backend.loadSheet(game::emoji4Sheet());
+    for (int i = 0; i < 60; ++i) {
+        engine::NodeHandle sprite = engine.displayList.createImage(layer, emoji, 1 + i % 48);
+        engine::Node& node = *engine.displayList.get(sprite);
+        node.x = metrics.visibleX(0.1 + 0.8 * (i % 6) / 5.0);
+        node.y = metrics.visibleY(0.25 + 0.7 * (i / 6) / 9.0);
+        node.xScale = node.yScale = 0.7;
+        engine::Tween spin;
+        spin.values = {{engine::TweenProperty::rotation, 360.0}};
+        spin.isDelta = true;
+        spin.time = 5000;
+        spin.iterations = engine::Tween::endless;
+        spin.tag = "emojiTag";
+        engine.tweens.to(sprite, spin);
+        engine::Tween pulse;
+        pulse.values = {{engine::TweenProperty::xScale, 0.8}, {engine::TweenProperty::yScale, 0.8}};
+        pulse.time = 1200;
+        pulse.iterations = engine::Tween::endless;
+        pulse.easing = engine::Easing::continuousLoop;
+        pulse.tag = "emojiTag";
+        engine.tweens.to(sprite, pulse);
+    }
+    const nlohmann::json dial = {{"textureFileName", "image/particle_circle.png"},
+                                 {"maxParticles", 256},
+                                 {"duration", -1},
+                                 {"particleLifespan", 0.7237},
+                                 {"angle", -244.11},
+                                 {"angleVariance", -142.62},
+                                 {"speedVariance", 90.79},
+                                 {"gravityy", -671.05},
+                                 {"startParticleSize", 50.95},
+                                 {"startParticleSizeVariance", 53.47},
+                                 {"finishParticleSize", 64},
+                                 {"finishParticleSizeVariance", 64},
+                                 {"startColorRed", 0.8373094},
+                                 {"startColorGreen", 0.3031555},
+                                 {"startColorBlue", 1},
+                                 {"startColorAlpha", 0.5},
+                                 {"startColorVarianceAlpha", 0.5},
+                                 {"finishColorRed", 1},
+                                 {"finishColorGreen", 0.5443883},
+                                 {"finishColorBlue", 0.3699196},
+                                 {"blendFuncSource", 770},
+                                 {"blendFuncDestination", 1},
+                                 {"yCoordFlipped", -1}};
+    engine.displayList.createEmitter(layer, engine::EmitterParams::fromJson(dial), engine.random, metrics.visibleX(0.1),
+                                     metrics.visibleY(0.08));
+    engine.advance(1000);  // let the emitter fill up
+}
+
+void floorFrame(benchmark::State& state) {
+    engine::Engine engine(sharedBackend());
+    drawDiscs(engine);
+    for (auto _ : state) {
+        engine.render();
+        engine.backend.present();
+    }
+}
+
+void fullFrame(benchmark::State& state) {
+    engine::Engine engine(sharedBackend());
+    drawBusyScene(engine);
+    for (auto _ : state) {
+        engine.step(frameMs);
+        engine.render();
+        engine.backend.present();
+    }
+}
+
+void updateOnly(benchmark::State& state) {
+    engine::Engine engine(sharedBackend());
+    drawBusyScene(engine);
+    for (auto _ : state) engine.step(frameMs);
+}
+
+}  // namespace
+
+BENCHMARK(floorFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(fullFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(updateOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_MAIN();
