@@ -28,9 +28,16 @@ void drawMagnifyingGlass(cairo_t* cr, const ArtTools&, double w, double h) {
     const double ring = s * 0.06;
     const double angle = pi / 4;
     const double handleStart = r + ring * 0.5;
-    const double handleLength = s * 0.3;
+    const double handleLength = s * 0.26;
 
     softShadow(cr, [&](cairo_t* c) { ellipsePath(c, cx, cy, r + ring, r + ring); }, s * 0.02, s * 0.02, 0.18);
+    // No shadow under the glass itself: it would grey the lens.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_new_path(cr);
+    ellipsePath(cr, cx, cy, r, r);
+    cairo_fill(cr);
+    cairo_restore(cr);
 
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

@@ -283,7 +283,6 @@ void monogram(cairo_t* cr) {
     fillRounded(cr, -0.26, -0.26, 0.26, -0.1, 0.05);
     fillRounded(cr, -0.08, -0.2, 0.08, 0.28, 0.05);
     knockIn(cr);
-    fillCircle(cr, 0.2, 0.2, 0.07);
 }
 
 }  // namespace screenart::glyph

@@ -31,7 +31,13 @@ void drawMakerLogo(cairo_t* cr, const ArtTools& tools, double w, double h) {
     cairo_save(cr);
     cairo_translate(cr, tile / 2 + h * 0.04, h / 2);
     cairo_scale(cr, tile, tile);
-    softShadow(cr, [](cairo_t* c) { roundedRectPath(c, -0.42, -0.42, 0.84, 0.84, 0.14); }, 0.02, 0.02, 0.2);
+    // The shadow carries the monogram's cut-out too, so the letter stays clear.
+    cairo_push_group(cr);
+    cairo_translate(cr, 0, 0.03);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    glyph::monogram(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.22);
     cairo_push_group(cr);
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, -0.45, 0, 0.45);
     cairo_pattern_add_color_stop_rgb(fill, 0, 0.55, 0.36, 0.98);
@@ -45,7 +51,7 @@ void drawMakerLogo(cairo_t* cr, const ArtTools& tools, double w, double h) {
 
     const double textLeft = tile + h * 0.2;
     const double textWidth = w - textLeft - h * 0.05;
-    tools.lettering.textPath(cr, "Tannvik", textLeft + textWidth / 2, h * 0.5, h * 0.56, textWidth);
+    tools.lettering.textPath(cr, "Tannvik", textLeft + textWidth / 2, h * 0.52, h * 0.6, textWidth);
     fillVertical(cr, h * 0.2, h * 0.8, rgbHex(0x4A3AB8), rgbHex(0x231C5E));
 }
 
