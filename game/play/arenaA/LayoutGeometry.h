@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/play/arenaA/SlotWalk.h"
+
+namespace game::arenaA {
+
+// Layouts 5 to 7 share their three columns.
+inline constexpr double threeColumnsLeft = 0.15;
+inline constexpr double threeColumnsStep = 0.35;
+
+// Board-wide offsets are drawn as whole hundredths of the visible size.
+inline double hundredths(int value) { return value / 100.0; }
+
+// Two rows 0.3 H apart with room for a slot between them (layouts 4, 6, 7).
+inline double spacedRowY(const SlotWalk& walk, int yr, int row) {
+    return walk.y(hundredths(yr) + 0.2 * row + 0.1 * (row - 1));
+}
+
+// The height halfway between those two rows.
+inline double betweenRowsY(const SlotWalk& walk, int yr) { return walk.y(hundredths(yr) + 0.35); }
+
+}  // namespace game::arenaA

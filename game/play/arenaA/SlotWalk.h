@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/play/EmojiSlot.h"
+
+namespace game::arenaA {
+
+struct Turning {
+    double factor;  // one turn lasts 100 x factor ms
+    double angle;   // degrees per turn
+};
+
+inline constexpr Turning noTurning{0.0, 0.0};
+
+inline constexpr double largeScale = 0.83;
+inline constexpr double mediumScale = 0.78;
+inline constexpr double smallScale = 0.7;
+
+// emojiEffects' kinds, as the layouts name them.
+enum EffectKind : int { dropIn = 0, pulseAndSway = 1, sway = 2, pulseAndBob = 3, bob = 4, blink = 5, pulse = 6 };
+
+// Walks one board's slots in layout order. A layout asks before each slot
+// whether it is drawn and, only then, draws that slot's own random values
+// and places it. A normal board draws every slot; a revive board may leave
+// up to skipsAllowed slots empty, each with a chance of 3 in 4.
+class SlotWalk final {
+public:
+    SlotWalk(const LayoutArea& area, engine::Random& random, int skipsAllowed);
+    SlotWalk(const SlotWalk&) = delete;
+    SlotWalk& operator=(const SlotWalk&) = delete;
+
+    bool drawsNextSlot();
+    // Drawn slots so far; the slot being placed takes this as its pos.
+    int drawnCount() const { return drawn; }
+    void place(double x, double y, double scale, Turning turning, int effect);
+    std::vector<EmojiSlot> takeSlots() { return std::move(slots); }
+
+    int between(int low, int high) { return random.between(low, high); }
+    int coin() { return random.between(1, 2); }
+    Turning plusOnOne(double factor) { return {factor, coin() == 1 ? 360.0 : -360.0}; }
+    Turning minusOnOne(double factor) { return {factor, coin() == 1 ? -360.0 : 360.0}; }
+
+    // Positions at a fraction of the visible area.
+    double x(double fraction) const { return area.originX + fraction * area.visibleWidth; }
+    double y(double fraction) const { return area.originY + fraction * area.visibleHeight; }
+    double contentX(double fraction) const { return fraction * area.contentWidth; }
+    double visibleWidth() const { return area.visibleWidth; }
+    // A random bound given as a fraction of the visible width or height
+    // counts in whole content units.
+    int wholeWidth(double fraction) const;
+    int wholeHeight(double fraction) const;
+
+private:
+    const LayoutArea& area;
+    engine::Random& random;
+    int skipsLeft;
+    int drawn = 0;
+    std::vector<EmojiSlot> slots;
+};
+
+}  // namespace game::arenaA
