@@ -69,8 +69,9 @@ void drawPickerCorner(cairo_t* cr, const ArtTools&, double w, double h) {
 }
 
 void drawRail(cairo_t* cr, double x, double y, double w, double h, bool horizontal) {
+    // Square ends: the edges run on into the corner pieces.
     cairo_new_path(cr);
-    roundedRectPath(cr, x, y, w, h, std::min(w, h) / 2);
+    cairo_rectangle(cr, x, y, w, h);
     cairo_pattern_t* gradient = horizontal ? cairo_pattern_create_linear(0, y, 0, y + h)
                                            : cairo_pattern_create_linear(x, 0, x + w, 0);
     const Rgb edge = palette::purple.bottom;
