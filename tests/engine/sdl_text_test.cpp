@@ -1,0 +1,122 @@
+#include "engine/display/DisplayList.h"
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace engine {
+namespace {
+
+class SdlTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SdlBackendOptions options;
+        options.headless = true;
+        options.pixelWidth = 320;
+        options.pixelHeight = 480;
+        options.contentWidth = 320;
+        options.contentHeight = 480;
+        backend = createSdlBackend(options);
+    }
+
+    TextMeasurer::Size measure(const std::string& text, const std::string& language = "en", bool bold = false,
+                               double wrapWidth = 0.0) {
+        TextStyle style;
+        style.text = text;
+        style.language = language;
+        style.bold = bold;
+        style.wrapWidth = wrapWidth;
+        return backend->textMeasurer().measure(style);
+    }
+
+    // The grey level of every pixel after drawing one text in the middle.
+    std::vector<int> renderText(const std::string& text, const std::string& language) {
+        DisplayList list;
+        list.setTextMeasurer(&backend->textMeasurer());
+        TextStyle style;
+        style.text = text;
+        style.language = language;
+        style.fontSize = 64;
+        list.createText(list.root(), style, 160, 240);
+        backend->render(list);
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("blipbash-sdl-text-" + std::to_string(getpid()) + ".png"))
+                .string();
+        EXPECT_TRUE(backend->saveScreenshot(path));
+        backend->present();
+        std::vector<int> grey;
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            for (int y = 0; y < surface->h; ++y)
+                for (int x = 0; x < surface->w; ++x)
+                    grey.push_back(static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4]);
+            SDL_FreeSurface(surface);
+            SDL_FreeSurface(loaded);
+        }
+        std::filesystem::remove(path);
+        return grey;
+    }
+
+    static int inkedPixels(const std::vector<int>& grey) {
+        int count = 0;
+        for (int level : grey) count += level > 128;
+        return count;
+    }
+    static int differingPixels(const std::vector<int>& first, const std::vector<int>& second) {
+        int count = 0;
+        for (std::size_t i = 0; i < first.size() && i < second.size(); ++i) count += std::abs(first[i] - second[i]) > 128;
+        return count;
+    }
+
+    std::unique_ptr<Backend> backend;
+};
+
+TEST_F(SdlTextTest, LongerTextMeasuresWiderOnTheSameLineHeight) {
+    const TextMeasurer::Size shorter = measure("Tap");
+    const TextMeasurer::Size longer = measure("Tap to Match");
+    EXPECT_GT(shorter.width, 0.0);
+    EXPECT_GT(longer.width, shorter.width * 2.0);
+    EXPECT_DOUBLE_EQ(longer.height, shorter.height);
+}
+
+TEST_F(SdlTextTest, BoldMeasuresWider) {
+    EXPECT_GT(measure("Highest score", "en", true).width, measure("Highest score").width);
+}
+
+TEST_F(SdlTextTest, WrappedTextStaysInsideItsWidthOnMoreLines) {
+    const std::string sentence = "Find the emoji on the board before the countdown runs out";
+    const TextMeasurer::Size line = measure(sentence);
+    const TextMeasurer::Size wrapped = measure(sentence, "en", false, 120.0);
+    EXPECT_LE(wrapped.width, 120.0 + 1.0);
+    EXPECT_GE(wrapped.height, line.height * 3.0);
+}
+
+TEST_F(SdlTextTest, ArabicLettersJoin) {
+    // Joined medial forms are much narrower than the same letters standing alone.
+    const double alone = measure("\u0628", "ar").width;
+    const double joined = measure("\u0628\u0628\u0628\u0628\u0628\u0628", "ar").width;
+    EXPECT_GT(alone, 0.0);
+    EXPECT_LT(joined, 6.0 * alone * 0.8);
+    EXPECT_GT(inkedPixels(renderText("\u0627\u0646\u062a\u0647\u062a \u0627\u0644\u0644\u0639\u0628\u0629", "ar")),
+              200);
+}
+
+TEST_F(SdlTextTest, EachCjkLanguageDrawsItsOwnGlyphForms) {
+    // Characters whose regional forms differ between Japan, mainland China and Taiwan.
+    const std::string text = "\u76f4\u9aa8\u4e4b";
+    const std::vector<int> japanese = renderText(text, "ja");
+    const std::vector<int> simplified = renderText(text, "zh-cn");
+    const std::vector<int> traditional = renderText(text, "zh-tw");
+    EXPECT_GT(inkedPixels(japanese), 500);
+    EXPECT_GT(differingPixels(japanese, simplified), 50);
+    EXPECT_GT(differingPixels(simplified, traditional), 50);
+}
+
+}  // namespace
+}  // namespace engine
