@@ -56,8 +56,8 @@ void person(cairo_t* cr) { personAt(cr, 0, 0, 1.0); }
 
 void people(cairo_t* cr) {
     personAt(cr, 0.16, -0.02, 0.8);
+    // A gap around the front figure keeps the two apart.
     knockOut(cr);
-    cairo_set_line_width(cr, 0.07);
     fillCircle(cr, -0.1, -0.2, 0.2);
     cairo_new_path(cr);
     cairo_arc(cr, -0.1, 0.38, 0.38, pi, 2 * pi);

@@ -1,7 +1,7 @@
 // Draws the screen sheets with their "@2x" twins, the particle dot, the
 // share picture and the tap sound into the asset folder.
 //
-// blipbash_art_screens <asset dir> <lettering font> [<emoji font>] [<contact sheet>]
+// blipbash_art_screens_tool <asset dir> <lettering font> <contact sheet> [<emoji font>]
 #include "game/image/ScreenSheets.h"
 #include "tools/art/screens/ContactSheet.h"
 #include "tools/art/screens/ExtraImages.h"
@@ -19,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace screenart;
 
-void run(const fs::path& assets, const std::string& fontPath, const std::string& emojiFontPath,
-         const std::string& contactPath) {
+void run(const fs::path& assets, const std::string& fontPath, const fs::path& contactPath,
+         const std::string& emojiFontPath) {
     const Lettering lettering(fontPath);
     const EmojiFont emoji(emojiFontPath);
     if (!emoji.isAvailable()) std::cerr << "no emoji font: emoji frames get a plain face\n";
@@ -41,18 +41,18 @@ void run(const fs::path& assets, const std::string& fontPath, const std::string&
     writePng(makeParticleCircle().get(), assets / "image" / "particle_circle.png");
     writePng(makeShareCover(tools).get(), assets / "BlipbashShare.png");
     writeTapSound(assets / "audio" / "tapSFX.ogg");
-    if (!contactPath.empty()) writePng(makeContactSheet(painted).get(), contactPath);
+    writePng(makeContactSheet(painted).get(), contactPath);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: " << argv[0] << " <asset dir> <lettering font> [<emoji font>] [<contact sheet>]\n";
+    if (argc < 4) {
+        std::cerr << "usage: " << argv[0] << " <asset dir> <lettering font> <contact sheet> [<emoji font>]\n";
         return 2;
     }
     try {
-        run(argv[1], argv[2], argc > 3 ? argv[3] : "", argc > 4 ? argv[4] : "");
+        run(argv[1], argv[2], argv[3], argc > 4 ? argv[4] : "");
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;
