@@ -22,18 +22,18 @@ std::optional<std::string> freeAsideName(const engine::JsonStore& store, std::st
     return std::nullopt;
 }
 
-void keepUnreadableRecord(engine::JsonStore& store, std::string_view today) {
-    if (std::optional<std::string> asideName = freeAsideName(store, today)) {
-        store.moveAside(GameRecord::fileName, *asideName);
-    }
+bool keepUnreadableRecord(engine::JsonStore& store, std::string_view today) {
+    std::optional<std::string> asideName = freeAsideName(store, today);
+    return asideName && store.moveAside(GameRecord::fileName, *asideName);
 }
 
 GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::string_view version) {
     engine::LoadResult loaded = store.load(GameRecord::fileName);
     if (loaded.isDecoded() && loaded.value.is_object()) return GameRecord(std::move(loaded.value));
-    if (!loaded.isMissing()) keepUnreadableRecord(store, today);
     GameRecord record = buildDefaultRecord(today, version);
-    record.save(store);
+    // A file that could not be kept aside is never written over: this run
+    // plays on the defaults in memory and the player's file stays.
+    if (loaded.isMissing() || keepUnreadableRecord(store, today)) record.save(store);
     return record;
 }
 

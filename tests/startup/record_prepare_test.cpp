@@ -27,6 +27,9 @@ constexpr const char* version = "3.1.1";
 class CountingStore final : public engine::JsonStore {
 public:
     using engine::JsonStore::JsonStore;
+    bool moveAside(std::string_view name, std::string_view newName) override {
+        return !failMoves && engine::JsonStore::moveAside(name, newName);
+    }
     bool save(std::string_view name, const Json& value) override {
         ++saves;
         if (failingSaves.count(saves) != 0) return false;
@@ -34,6 +37,7 @@ public:
     }
     int saves = 0;
     std::set<int> failingSaves;
+    bool failMoves = false;
 };
 
 std::string readFile(const fs::path& path) {
@@ -283,6 +287,17 @@ TEST_F(PrepareRecordTest, AnEarlierKeptCopyIsNeverOverwritten) {
     EXPECT_EQ(readFile(folder / "gameData.json.unreadable-05-03-2021-2"), "second");
     EXPECT_EQ(readFile(folder / "gameData.json.unreadable-05-03-2021-3"), "{third");
     EXPECT_EQ(Json::parse(readFile(folder / "gameData.json")), goldenDefaults());
+}
+
+TEST_F(PrepareRecordTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotWrittenOver) {
+    writeFile("gameData.json", "{\"inGameAnalyticsTotalGamePlayed\": 40,");
+    CountingStore store(folder);
+    store.failMoves = true;
+
+    game::GameRecord record = game::prepareRecord(store, today, version);
+
+    EXPECT_EQ(readFile(folder / "gameData.json"), "{\"inGameAnalyticsTotalGamePlayed\": 40,");
+    EXPECT_EQ(record.json(), goldenDefaults());
 }
 
 }  // namespace
