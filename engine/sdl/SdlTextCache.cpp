@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlTextCache.h"
 
+#include "engine/sdl/LineBreaker.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -63,7 +65,8 @@ SdlTextCache::TextImage SdlTextCache::render(const TextStyle& style, const KeyVi
 
     TTF_SetFontWrappedAlign(font, wrappedAlignOf(style.align));
     // A wrap width of 0 still breaks at newlines.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, style.text.c_str(), SDL_Color{255, 255, 255, 255},
+    const std::string lines = key.wrapPixels > 0 ? breakLines(font, style.text, key.wrapPixels) : style.text;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(key.wrapPixels));
     if (!surface) return {};
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -37,12 +38,15 @@ protected:
 
     // The grey level of every pixel after drawing one text in the middle.
     std::vector<int> renderText(const std::string& text, const std::string& language) {
-        DisplayList list;
-        list.setTextMeasurer(&backend->textMeasurer());
         TextStyle style;
         style.text = text;
         style.language = language;
         style.fontSize = 64;
+        return renderText(style);
+    }
+    std::vector<int> renderText(const TextStyle& style) {
+        DisplayList list;
+        list.setTextMeasurer(&backend->textMeasurer());
         list.createText(list.root(), style, 160, 240);
         backend->render(list);
         const std::string path =
@@ -95,6 +99,30 @@ TEST_F(SdlTextTest, WrappedTextStaysInsideItsWidthOnMoreLines) {
     const TextMeasurer::Size wrapped = measure(sentence, "en", false, 120.0);
     EXPECT_LE(wrapped.width, 120.0 + 1.0);
     EXPECT_GE(wrapped.height, line.height * 3.0);
+}
+
+// Rightmost inked column in rows top..bottom of a 320-pixel-wide frame.
+int rightEdge(const std::vector<int>& grey, int top, int bottom) {
+    int edge = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (grey[static_cast<std::size_t>(y * 320 + x)] > 128) edge = std::max(edge, x);
+    return edge;
+}
+
+TEST_F(SdlTextTest, RightAlignedWrappedLinesShareTheirRightEdge) {
+    // Both lines end in letters with flush right sides; a kept break space would shift the first.
+    TextStyle style;
+    style.text = "HHH HHHH";
+    style.fontSize = 40;
+    style.wrapWidth = 150;
+    style.align = TextAlign::right;
+    const std::vector<int> grey = renderText(style);
+    ASSERT_EQ(grey.size(), 320u * 480u);
+    const int firstLine = rightEdge(grey, 0, 240);
+    const int secondLine = rightEdge(grey, 240, 480);
+    ASSERT_GT(firstLine, 0);
+    EXPECT_NEAR(firstLine, secondLine, 1);
 }
 
 TEST_F(SdlTextTest, ArabicLettersJoin) {
