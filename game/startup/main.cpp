@@ -1,24 +1,71 @@
 #include "game/startup/main.h"
 
 #include "game/SceneRegistry.h"
-#include "game/startup/GameContext.h"
+#include "game/image/Emoji4Sheet.h"
+#include "game/image/Emoji5Sheet.h"
+#include "game/image/StarSheet.h"
+#include "game/startup/PrepareRecord.h"
+#include "game/startup/detectLanguage.h"
+#include "game/startup/firstScene.h"
+#include "game/startup/onKeyEvent.h"
+#include "game/startup/signInAtStart.h"
+
+#include <ctime>
 
 namespace game {
 
-class Game {
-public:
-    explicit Game(engine::Engine& engine) : context{engine, globalData, {}, "en", "3.1.1"} {}
-    GlobalData globalData;
-    GameContext context;
-};
+namespace {
 
-void GameDeleter::operator()(Game* game) const { delete game; }
+void seedRandom(engine::Engine& engine, const std::optional<std::uint32_t>& seed) {
+    engine.random.seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
+}
 
-GameHandle startGame(engine::Engine& engine, const StartupOptions& options) {
-    GameHandle game(new Game(engine));
-    registerScenes(game->context);
-    const std::string first = options.firstScene.empty() ? "developedByScreen" : options.firstScene;
-    engine.scenes.gotoScene(first, engine::SceneEffect::crossFade, 500, game->context.sceneParams());
+SharedSheets loadSharedSheets(engine::Backend& backend) {
+    SharedSheets sheets;
+    sheets.starInfo = &starSheet();
+    sheets.star = backend.loadSheet(starSheet());
+    sheets.emoji4Info = &emoji4Sheet();
+    sheets.emoji4 = backend.loadSheet(emoji4Sheet());
+    sheets.emoji5Info = &emoji5Sheet();
+    sheets.emoji5 = backend.loadSheet(emoji5Sheet());
+    return sheets;
+}
+
+// The device language is read on the first launch only; later launches keep
+// what the record holds.
+void settleLanguage(GameContext& context, GameRecord& record) {
+    if (!record.get(keys::gameSettingsLanguageOSRead)) {
+        detectLanguage(context, record);
+        record.set(keys::gameSettingsLanguageOSRead, true);
+        record.save(*context.globalData.recordStore);
+    } else {
+        context.currentLanguage = checkedLanguage(record.get(keys::gameSettingsLanguageUserPref));
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options) {
+    seedRandom(engine, options.seed);
+    engine.backend.device().setStatusBarHidden(true);
+    auto game = std::make_unique<Game>(engine, options);
+    GameContext& context = game->context();
+    context.sheets = loadSharedSheets(engine.backend);
+    context.currentLanguage = "en";
+    context.runningVersion = "3.1.1";
+    game->fillGlobalData();
+
+    GameRecord record =
+        prepareRecord(*context.globalData.recordStore, engine.backend.device().formatDate(), context.runningVersion);
+    settleLanguage(context, record);
+    signInAtStart(context, record);
+
+    registerScenes(context);
+    openFirstScene(context, record, options.firstScene);
+
+    engine.addKeyHandler([&context](const engine::KeyEvent& event) { return onKeyEvent(context, event); });
+    Game& owner = *game;
+    engine.addKeyHandler([&owner](const engine::KeyEvent& event) { return owner.handlePlatformKey(event); });
     return game;
 }
 

@@ -1,0 +1,227 @@
+#include "engine/local/LocalGameService.h"
+
+#include "engine/app/Engine.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/FileName.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+constexpr std::string_view playerFile = "player.json";
+constexpr std::string_view scoresFile = "scores.json";
+constexpr std::string_view slotListFile = "slots.json";
+constexpr double panelOpeningMs = 150.0;
+
+nlohmann::json signedInResult() {
+    return {{"name", "login"}, {"isError", false}, {"phase", "logged in"}, {"playerId", "local-player"},
+            {"displayName", "Local player"}};
+}
+
+nlohmann::json signInRequiredResult() {
+    return {{"name", "login"}, {"isError", true}, {"errorCode", 4}, {"errorMessage", "Sign-in required"}};
+}
+
+std::string readWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Read with a fallback: a hand-edited file must not throw.
+std::string textField(const Json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+bool isTrue(const Json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_boolean() && found->get<bool>();
+}
+
+long long wholeField(const Json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_number_integer() ? found->get<long long>() : 0;
+}
+
+Json& objectEntry(Json& table, const std::string& key) {
+    Json& entry = table[key];
+    if (!entry.is_object()) entry = Json::object();
+    return entry;
+}
+
+std::string formatScore(const Json& score) {
+    if (score.is_number_integer()) return std::to_string(score.get<long long>());
+    return score.is_number() ? score.dump() : "-";
+}
+}  // namespace
+
+LocalGameService::LocalGameService(Engine& engine, std::filesystem::path folder)
+    : engine(engine), store(folder), slotFolder(folder / "slots"), panel(engine), pending(engine.timers) {
+    reloadSlots();
+}
+
+void LocalGameService::signIn(bool isUserInitiated, SignInListener listener) {
+    const double delay = isUserInitiated ? interactiveSignInMs : serviceReplyMs;
+    pending.after(delay, [this, isUserInitiated, listener = std::move(listener)] {
+        if (!isUserInitiated && !hasSignedInBefore()) {
+            if (listener) listener(signInRequiredResult());
+            return;
+        }
+        isSessionSignedIn = true;
+        rememberSignedIn(true);
+        if (listener) listener(signedInResult());
+    });
+}
+
+void LocalGameService::signOut(SignInListener listener) {
+    pending.after(serviceReplyMs, [this, listener = std::move(listener)] {
+        isSessionSignedIn = false;
+        openSlots.clear();
+        rememberSignedIn(false);
+        if (listener) listener({{"name", "logout"}, {"isError", false}, {"phase", "logged out"}});
+    });
+}
+
+void LocalGameService::openSlot(const std::string& name, bool createWhenMissing, const std::string&,
+                                SlotOpenListener listener) {
+    pending.after(serviceReplyMs, [this, name, createWhenMissing, listener = std::move(listener)] {
+        SlotOpenResult result{true, ""};
+        const std::filesystem::path path = slotPath(name);
+        std::error_code error;
+        if (isSessionSignedIn && isPlainFileName(name)) {
+            std::filesystem::create_directories(slotFolder, error);
+            if (std::filesystem::exists(path, error)) {
+                openSlots[name] = readWholeFile(path);
+                result = {false, name};
+            } else if (createWhenMissing && writeFileAtomically(path, "")) {
+                openSlots[name] = "";
+                result = {false, name};
+            }
+        }
+        if (listener) listener(result);
+    });
+}
+
+std::string LocalGameService::readSlot(const std::string& slotId) {
+    auto found = openSlots.find(slotId);
+    return found == openSlots.end() ? std::string() : found->second;
+}
+
+void LocalGameService::writeSlot(const std::string& slotId, const std::string& contents) {
+    auto found = openSlots.find(slotId);
+    if (found != openSlots.end()) found->second = contents;
+}
+
+void LocalGameService::saveSlot(const std::string& slotId, const std::string& description,
+                                const std::string& coverImage) {
+    auto found = openSlots.find(slotId);
+    if (found == openSlots.end() || !writeFileAtomically(slotPath(slotId), found->second)) return;
+    openSlots.erase(found);
+    LoadResult listed = store.load(slotListFile);
+    Json list = listed.isDecoded() && listed.value.is_object() ? listed.value : Json::object();
+    list[slotId] = {{"description", description},
+                    {"coverImage", coverImage},
+                    {"savedOn", engine.backend.device().formatDate()}};
+    store.save(slotListFile, list);
+}
+
+void LocalGameService::reloadSlots() {
+    LoadResult listed = store.load(slotListFile);
+    slotList = listed.isDecoded() && listed.value.is_object() ? listed.value : Json::object();
+}
+
+void LocalGameService::showSlots(const std::string& title) {
+    if (!isSessionSignedIn) return;
+    std::vector<std::string> lines;
+    for (const auto& [name, slot] : slotList.items()) {
+        std::string line = name;
+        if (slot.is_object()) {
+            line += "  " + textField(slot, "description") + "  " + textField(slot, "savedOn");
+        }
+        lines.push_back(line);
+    }
+    showLater(title, std::move(lines));
+}
+
+void LocalGameService::submitScore(const std::string& leaderboardId, double score) {
+    if (!isSessionSignedIn) return;
+    // Whole scores stay whole in the file.
+    const bool isWhole = std::fabs(score) < 1e15 && score == std::trunc(score);
+    updateScores([&](Json& scores) {
+        if (isWhole)
+            scores["leaderboards"][leaderboardId] = static_cast<long long>(score);
+        else
+            scores["leaderboards"][leaderboardId] = score;
+    });
+}
+
+void LocalGameService::showLeaderboards() {
+    if (!isSessionSignedIn) return;
+    std::vector<std::string> lines;
+    const Json scores = loadScores();
+    for (const auto& [id, score] : scores["leaderboards"].items())
+        lines.push_back(id + "  " + formatScore(score));
+    showLater("Leaderboards", std::move(lines));
+}
+
+void LocalGameService::unlockAchievement(const std::string& achievementId) {
+    if (!isSessionSignedIn) return;
+    updateScores([&](Json& scores) { objectEntry(scores["achievements"], achievementId)["unlocked"] = true; });
+}
+
+void LocalGameService::incrementAchievement(const std::string& achievementId, int steps) {
+    if (!isSessionSignedIn || steps <= 0) return;
+    updateScores([&](Json& scores) {
+        Json& achievement = objectEntry(scores["achievements"], achievementId);
+        achievement["steps"] = wholeField(achievement, "steps") + steps;
+    });
+}
+
+void LocalGameService::showAchievements() {
+    if (!isSessionSignedIn) return;
+    std::vector<std::string> lines;
+    const Json scores = loadScores();
+    for (const auto& [id, achievement] : scores["achievements"].items()) {
+        if (!achievement.is_object()) continue;
+        std::string line = id;
+        if (isTrue(achievement, "unlocked")) line += "  unlocked";
+        if (const long long steps = wholeField(achievement, "steps"); steps > 0) line += "  " + std::to_string(steps) + " steps";
+        lines.push_back(line);
+    }
+    showLater("Achievements", std::move(lines));
+}
+
+bool LocalGameService::hasSignedInBefore() const {
+    LoadResult player = store.load(playerFile);
+    return player.isDecoded() && player.value.is_object() && isTrue(player.value, "signedIn");
+}
+
+void LocalGameService::rememberSignedIn(bool signedIn) { store.save(playerFile, Json{{"signedIn", signedIn}}); }
+
+std::filesystem::path LocalGameService::slotPath(const std::string& name) const { return slotFolder / name; }
+
+Json LocalGameService::loadScores() const {
+    LoadResult loaded = store.load(scoresFile);
+    Json scores = loaded.isDecoded() && loaded.value.is_object() ? loaded.value : Json::object();
+    for (const char* table : {"leaderboards", "achievements"})
+        if (!scores.contains(table) || !scores[table].is_object()) scores[table] = Json::object();
+    return scores;
+}
+
+void LocalGameService::updateScores(const std::function<void(Json& scores)>& change) {
+    Json scores = loadScores();
+    change(scores);
+    store.save(scoresFile, scores);
+}
+
+// A platform screen opens a moment after it is asked for, so the tap that
+// asked for it cannot also close it.
+void LocalGameService::showLater(std::string title, std::vector<std::string> lines) {
+    pending.after(panelOpeningMs, [this, title = std::move(title), lines = std::move(lines)] { panel.show(title, lines); });
+}
+
+}  // namespace engine

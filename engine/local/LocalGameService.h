@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/input/KeyEvent.h"
+#include "engine/local/PendingResults.h"
+#include "engine/local/ServicePanel.h"
+#include "engine/services/GameService.h"
+#include "engine/store/JsonStore.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+// The game service of a desktop. One local player; cloud-save slots are
+// files in a folder of their own, so two installs that share the folder
+// share the save; leaderboards and achievements live in a JSON file there.
+// Results arrive a little later on the game clock, as a network's would.
+class LocalGameService final : public GameService {
+public:
+    static constexpr double interactiveSignInMs = 300.0;
+    static constexpr double serviceReplyMs = 100.0;
+
+    LocalGameService(Engine& engine, std::filesystem::path folder);
+
+    // Interactive sign-in always succeeds; the silent one only once the
+    // player has signed in before and not signed out since.
+    void signIn(bool isUserInitiated, SignInListener listener) override;
+    void signOut(SignInListener listener) override;
+
+    // Needs a signed-in player and a plain file name. The folder keeps one
+    // version per slot, so there is never a conflict for the policy to settle.
+    void openSlot(const std::string& name, bool createWhenMissing, const std::string& conflictPolicy,
+                  SlotOpenListener listener) override;
+    std::string readSlot(const std::string& slotId) override;
+    // Contents wait in the opened slot until it is saved.
+    void writeSlot(const std::string& slotId, const std::string& contents) override;
+    void saveSlot(const std::string& slotId, const std::string& description, const std::string& coverImage) override;
+    void reloadSlots() override;
+    void showSlots(const std::string& title) override;
+
+    // Ignored while signed out, as the service would refuse them.
+    void submitScore(const std::string& leaderboardId, double score) override;
+    void showLeaderboards() override;
+    void unlockAchievement(const std::string& achievementId) override;
+    void incrementAchievement(const std::string& achievementId, int steps) override;
+    void showAchievements() override;
+
+    bool isSignedIn() const { return isSessionSignedIn; }
+    // The service's own screens take the back key while they are shown.
+    bool handleKey(const KeyEvent& event) { return panel.handleKey(event); }
+
+private:
+    bool hasSignedInBefore() const;
+    void rememberSignedIn(bool signedIn);
+    std::filesystem::path slotPath(const std::string& name) const;
+    Json loadScores() const;
+    void updateScores(const std::function<void(Json& scores)>& change);
+    void showLater(std::string title, std::vector<std::string> lines);
+
+    Engine& engine;
+    JsonStore store;
+    std::filesystem::path slotFolder;
+    bool isSessionSignedIn = false;
+    std::map<std::string, std::string> openSlots;  // slot id -> contents not yet saved
+    Json slotList = Json::object();                // as of the last reload
+    ServicePanel panel;
+    PendingResults pending;
+};
+
+}  // namespace engine

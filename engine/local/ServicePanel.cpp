@@ -1,0 +1,74 @@
+#include "engine/local/ServicePanel.h"
+
+#include "engine/app/Engine.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+constexpr double titleSize = 40.0;
+constexpr double lineSize = 26.0;
+constexpr double lineSpacing = 40.0;
+constexpr Color backdropColor{0.08, 0.1, 0.12, 0.94};
+constexpr Color titleColor{1.0, 1.0, 1.0, 1.0};
+constexpr Color lineColor{0.85, 0.9, 0.92, 1.0};
+constexpr Color hintColor{0.55, 0.62, 0.66, 1.0};
+}  // namespace
+
+void ServicePanel::show(const std::string& title, const std::vector<std::string>& lines) {
+    close();
+    DisplayList& displayList = engine.displayList;
+    const ContentMetrics& metrics = engine.metrics();
+    group = displayList.createGroup(engine.topLayer());
+
+    NodeHandle backdrop = displayList.createRect(group, metrics.visibleX(0.5), metrics.visibleY(0.5),
+                                                 metrics.visibleWidth, metrics.visibleHeight);
+    Node& backdropNode = *displayList.get(backdrop);
+    backdropNode.fill = Paint::solid(backdropColor);
+    backdropNode.onTouch = [](const TouchEvent&) { return true; };
+    backdropNode.onTap = [this](const TapEvent&) {
+        close();
+        return true;
+    };
+
+    auto addText = [&](const std::string& text, double size, Color color, double y) {
+        TextStyle style;
+        style.text = text;
+        style.fontSize = size;
+        style.color = color;
+        displayList.createText(group, style, metrics.centerX(), y);
+    };
+    double y = metrics.visibleY(0.12);
+    addText(title, titleSize, titleColor, y);
+    y += 2 * lineSpacing;
+    // Lines that would run off the bottom are summed up in one line.
+    const double lastY = metrics.visibleY(0.85);
+    const auto fitting = static_cast<std::size_t>(std::max(1.0, (lastY - y) / lineSpacing));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i + 1 == fitting && lines.size() > fitting) {
+            addText("and " + std::to_string(lines.size() - i) + " more", lineSize, lineColor, y);
+            break;
+        }
+        addText(lines[i], lineSize, lineColor, y);
+        y += lineSpacing;
+    }
+    if (lines.empty()) addText("Nothing yet", lineSize, lineColor, y);
+    addText("Tap to close", lineSize, hintColor, metrics.visibleY(0.93));
+}
+
+void ServicePanel::close() {
+    if (isShown()) engine.displayList.remove(group);
+    group = {};
+}
+
+bool ServicePanel::isShown() const { return engine.displayList.isAlive(group); }
+
+bool ServicePanel::handleKey(const KeyEvent& event) {
+    if (!isShown() || event.name != "back") return false;
+    if (event.phase == "up") close();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "game/startup/Game.h"
+
+#include "BuildSettings.h"
+#include "game/startup/fillGlobalData.h"
+
+namespace game {
+
+namespace {
+std::filesystem::path cloudDirFor(const StartupOptions& options) {
+    return options.cloudDir.empty() ? defaultCloudDir(options.dataDir) : options.cloudDir;
+}
+}  // namespace
+
+Game::Game(engine::Engine& engine, const StartupOptions& options)
+    : recordStore(options.dataDir),
+      toast(engine),
+      adClient(engine),
+      analytics(options.dataDir / "analytics.jsonl", engine.clock),
+      gameService(engine, cloudDirFor(options)),
+      gameContext{engine, globalData, {}, "en", "3.1.1"} {}
+
+// On a desktop the local game service is the platform's own, so the table
+// always gets one.
+void Game::fillGlobalData() {
+    ServiceClients clients{&adClient, &toast, &recordStore, &analytics, &gameService};
+    game::fillGlobalData(globalData, clients, settings::adAppKey);
+}
+
+bool Game::handlePlatformKey(const engine::KeyEvent& event) {
+    return gameService.handleKey(event) || adClient.handleKey(event);
+}
+
+std::filesystem::path defaultCloudDir(const std::filesystem::path& dataDir) {
+    std::filesystem::path folder = dataDir.lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    return folder.parent_path() / "cloud";
+}
+
+}  // namespace game

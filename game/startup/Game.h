@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/app/Engine.h"
+#include "engine/local/LocalAdClient.h"
+#include "engine/local/LocalAnalytics.h"
+#include "engine/local/LocalGameService.h"
+#include "engine/store/JsonStore.h"
+#include "game/startup/GameContext.h"
+#include "game/startup/StartupOptions.h"
+#include "game/startup/Toast.h"
+#include "game/startup/globalData.h"
+
+#include <filesystem>
+
+namespace game {
+
+// Everything that lasts the run: the record store, the toast, the service
+// clients, the shared table and the context every scene is built with.
+class Game final {
+public:
+    Game(engine::Engine& engine, const StartupOptions& options);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameContext& context() { return gameContext; }
+    // Start-up's step 5: hands the clients to the shared table.
+    void fillGlobalData();
+    // The platform's own screens (the service's lists, a playing advert)
+    // sit above the game and take the back key before it.
+    bool handlePlatformKey(const engine::KeyEvent& event);
+
+    engine::LocalGameService& localGameService() { return gameService; }
+    engine::LocalAdClient& localAdClient() { return adClient; }
+
+private:
+    engine::JsonStore recordStore;
+    Toast toast;
+    engine::LocalAdClient adClient;
+    engine::LocalAnalytics analytics;
+    engine::LocalGameService gameService;
+    GlobalData globalData;
+    GameContext gameContext;
+};
+
+// "cloud" beside the private storage folder.
+std::filesystem::path defaultCloudDir(const std::filesystem::path& dataDir);
+
+}  // namespace game
