@@ -57,10 +57,20 @@ const std::vector<LayoutCase> layoutCases{
     {6, {20}, {52, 1}, {3, 60, 2}, 7, {101.25, 568.8, 0.83, 52, 360, 1}, {573.75, 782.1, 0.83, 60, -360, 5}},
     {7, {20}, {1}, {2}, 8, {101.25, 568.8, 0.83, 60, 360, 4}, {573.75, 782.1, 0.83, 58, 360, 4}},
     {8, {20, 20}, {1}, {2}, 9, {135, 540.36, 0.83, 56, -360, 0}, {540, 1109.16, 0.83, 56, 360, 0}},
-    {9, {100}, {55, 1}, {60, 2}, 10, {555.9345884812358, 898.6020181189677, 0.78, 55, 360, 6},
+    {9,
+     {100},
+     {55, 1},
+     {60, 2},
+     10,
+     {555.9345884812358, 898.6020181189677, 0.78, 55, 360, 6},
      {607.5, 739.9, 0.78, 60, -360, 6}},
     {10, {}, {}, {}, 12, {256.5, 412.38, 0.78, 54, -360, 3}, {432, 1294.02, 0.78, 54, 360, 3}},
-    {11, {60, 1, 60, 1, 60, 1, 60, 1, 55, 1, 55, 1, 55, 1}, {}, {80, 2}, 12, {67.5, 398.16, 0.83, 60, 360, 5},
+    {11,
+     {60, 1, 60, 1, 60, 1, 60, 1, 55, 1, 55, 1, 55, 1},
+     {},
+     {80, 2},
+     12,
+     {67.5, 398.16, 0.83, 60, 360, 5},
      {594, 1251.36, 0.83, 80, -360, 5}},
     {12, {}, {}, {}, 13, {67.5, 369.72, 0.83, 54, -360, 1}, {580.5, 1279.8, 0.83, 54, -360, 1}},
     {13, {2}, {}, {}, 15, {74.25, 567.2214609947712, 0.78, 54, 360, 3}, {614.25, 1110.738539005229, 0.78, 54, 360, 3}},
@@ -77,7 +87,8 @@ TEST(ArenaALayouts, EachLayoutDrawsItsSlotsFromExactlyItsScriptedValues) {
         SCOPED_TRACE("layout " + std::to_string(row.layout));
         engine::ScriptedRandom random;
         random.wholeNumbers.assign(row.leading.begin(), row.leading.end());
-        for (int k = 1; k < row.slots; ++k) random.wholeNumbers.insert(random.wholeNumbers.end(), row.repeated.begin(), row.repeated.end());
+        for (int k = 1; k < row.slots; ++k)
+            random.wholeNumbers.insert(random.wholeNumbers.end(), row.repeated.begin(), row.repeated.end());
         random.wholeNumbers.insert(random.wholeNumbers.end(), row.trailing.begin(), row.trailing.end());
 
         const std::vector<EmojiSlot> slots = layoutSlots(row.layout, phoneArea, random);

@@ -10,16 +10,15 @@ using enum ProgressMeasure;
 
 constexpr int arenaAPointsPerTap = 5;
 
-constexpr std::array<int, 18> arenaAChanges{10, 20, 35, 55, 80, 110, 145, 185, 230,
+constexpr std::array<int, 18> arenaAChanges{10,  20,  35,  55,  80,  110, 145, 185, 230,
                                             285, 340, 400, 470, 540, 610, 685, 760, 855};
 
 // 0.3 x level / 19 to three places; visible width for levels 2 and 3.
 constexpr std::array<ProgressWidth, 19> arenaAWidths{{
-    {unchanged, 0.0},       {visibleWidth, 0.032},  {visibleWidth, 0.047},  {contentWidth, 0.063},
-    {contentWidth, 0.079},  {contentWidth, 0.095},  {contentWidth, 0.111},  {contentWidth, 0.126},
-    {contentWidth, 0.142},  {contentWidth, 0.158},  {contentWidth, 0.174},  {contentWidth, 0.189},
-    {contentWidth, 0.205},  {contentWidth, 0.221},  {contentWidth, 0.237},  {contentWidth, 0.253},
-    {contentWidth, 0.268},  {contentWidth, 0.284},  {contentWidth, 0.3},
+    {unchanged, 0.0},      {visibleWidth, 0.032}, {visibleWidth, 0.047}, {contentWidth, 0.063}, {contentWidth, 0.079},
+    {contentWidth, 0.095}, {contentWidth, 0.111}, {contentWidth, 0.126}, {contentWidth, 0.142}, {contentWidth, 0.158},
+    {contentWidth, 0.174}, {contentWidth, 0.189}, {contentWidth, 0.205}, {contentWidth, 0.221}, {contentWidth, 0.237},
+    {contentWidth, 0.253}, {contentWidth, 0.268}, {contentWidth, 0.284}, {contentWidth, 0.3},
 }};
 
 constexpr std::array<TimeBonus, 2> arenaABonuses{{{7, 70}, {12, 160}}};
@@ -48,23 +47,27 @@ constexpr std::array<ProgressWidth, 5> fiveLevelWidths{{
 
 }  // namespace
 
-const ArenaARules playScreenARules{"playScreenA", 1,  19, 19, 30, arenaAChanges, arenaAWidths, arenaAPointsPerTap,
+const ArenaARules playScreenARules{"playScreenA", 1, 19, 19, 30, arenaAChanges, arenaAWidths, arenaAPointsPerTap,
                                    arenaABonuses};
 const ArenaARules playScreenA1Rules{"playScreenA1", 1, 6, 6, 30, a1Changes, a1Widths, arenaAPointsPerTap, {}};
 const ArenaARules playScreenA2Rules{"playScreenA2", 7, 11, 5, 60, a2Changes, fiveLevelWidths, arenaAPointsPerTap, {}};
 const ArenaARules playScreenA3Rules{"playScreenA3", 12, 16, 5, 80, a3Changes, fiveLevelWidths, arenaAPointsPerTap, {}};
 
 int levelForScore(std::span<const int> thresholds, int score) {
-    return 1 + static_cast<int>(std::ranges::count_if(thresholds, [score](int threshold) { return threshold <= score; }));
+    const auto reached = std::ranges::count_if(thresholds, [score](int threshold) { return threshold <= score; });
+    return 1 + static_cast<int>(reached);
 }
 
 std::optional<double> progressWidthFor(const ArenaARules& rules, int level, const LayoutArea& area) {
     if (level < 1 || level > static_cast<int>(rules.progressWidths.size())) return std::nullopt;
     const ProgressWidth& width = rules.progressWidths[static_cast<std::size_t>(level - 1)];
     switch (width.measure) {
-        case visibleWidth: return width.fraction * area.visibleWidth;
-        case contentWidth: return width.fraction * area.contentWidth;
-        case unchanged: break;
+        case visibleWidth:
+            return width.fraction * area.visibleWidth;
+        case contentWidth:
+            return width.fraction * area.contentWidth;
+        case unchanged:
+            break;
     }
     return std::nullopt;
 }
