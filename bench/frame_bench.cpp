@@ -114,6 +114,7 @@ void floorFrame(benchmark::State& state) {
     for (auto _ : state) {
         engine.render();
         engine.backend.present();
+        sharedBackend().waitForDrawing();
     }
 }
 
@@ -124,6 +125,7 @@ void fullFrame(benchmark::State& state) {
         engine.step(frameMs);
         engine.render();
         engine.backend.present();
+        sharedBackend().waitForDrawing();
     }
 }
 

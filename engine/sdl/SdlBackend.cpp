@@ -108,6 +108,13 @@ void SdlBackend::render(const DisplayList& displayList) {
 
 void SdlBackend::present() { SDL_RenderPresent(renderer.get()); }
 
+void SdlBackend::waitForDrawing() {
+    SDL_RenderFlush(renderer.get());
+    using Finish = void (*)();
+    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish && SDL_GL_GetCurrentContext()) finish();
+}
+
 bool SdlBackend::saveScreenshot(const std::string& path) {
     int width = 0;
     int height = 0;

@@ -42,8 +42,10 @@ public:
     Sound& sound() override { return *soundPlayer; }
     Device& device() override;
 
-    // What shows where nothing is drawn; black unless set.
-    void setBackgroundColor(Color color) { background = color; }
+    void setBackgroundColor(Color color) override { background = color; }
+    // Blocks until the graphics driver has drawn everything submitted, so a
+    // benchmark times the drawing, not just its submission.
+    void waitForDrawing();
 
 private:
     struct WindowCloser {
