@@ -32,6 +32,23 @@ set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_SPENT_1 "achievement.lifeGemsSpent1" CACHE ST
 set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_SPENT_2 "achievement.lifeGemsSpent2" CACHE STRING "Achievement identifier")
 set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_SPENT_3 "achievement.lifeGemsSpent3" CACHE STRING "Achievement identifier")
 
+# Web pages the screens open, and the app store the build is made for.
+set(BLIPBASH_TARGET_STORE "google" CACHE STRING "Target app store: google, or another store's name")
+set(BLIPBASH_URL_PRIVACY_POLICY "https://tannvik.example/privacy-policy" CACHE STRING "Maker's privacy policy")
+set(BLIPBASH_URL_TERMS "https://tannvik.example/terms" CACHE STRING "Maker's terms")
+set(BLIPBASH_URL_AD_PARTNER_PRIVACY "https://ads-partner.example/privacy" CACHE STRING "Ad partner's privacy page")
+set(BLIPBASH_URL_MEASUREMENT_PARTNER_PRIVACY "https://measurement-partner.example/privacy" CACHE STRING "Measurement partner's privacy page")
+set(BLIPBASH_URL_MAKER_SITE "https://tannvik.example/" CACHE STRING "Maker's web site")
+set(BLIPBASH_URL_DEVELOPER_STORE_PAGE "https://store.example/developer/tannvik" CACHE STRING "Maker's developer page in the Google store")
+set(BLIPBASH_URL_ORVEL "https://tannvik.example/orvel" CACHE STRING "Page of the maker's other product")
+set(BLIPBASH_URL_FACEBOOK "https://facebook.example/tannvik" CACHE STRING "Maker's Facebook page")
+set(BLIPBASH_URL_MESSENGER "https://messenger.example/tannvik" CACHE STRING "Maker's Messenger page")
+set(BLIPBASH_URL_TWITTER "https://twitter.example/tannvik" CACHE STRING "Maker's Twitter page")
+set(BLIPBASH_URL_YOUTUBE "https://youtube.example/tannvik" CACHE STRING "Maker's YouTube page")
+set(BLIPBASH_URL_INSTAGRAM "https://instagram.example/tannvik" CACHE STRING "Maker's Instagram page")
+set(BLIPBASH_URL_GAME_PAGE "https://tannvik.example/blipbash" CACHE STRING "The game's page on the maker's site")
+set(BLIPBASH_URL_EMOJI_ARTWORK "https://emoji-artwork.example/" CACHE STRING "Emoji artwork provider's site")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)
 add_library(blipbash_settings INTERFACE)
 target_include_directories(blipbash_settings INTERFACE ${CMAKE_BINARY_DIR}/generated)
