@@ -88,7 +88,6 @@ TEST(ArenaALevels, DiscsAlternateFromLevelThreeAfterTheNearDiscTurnsTealOnLevelT
     }
     EXPECT_EQ(discColour(DiscColour::teal, true), (engine::Color{0.0, 0.3, 0.25}));
     EXPECT_EQ(discColour(DiscColour::lilac, false), (engine::Color{0.88, 0.75, 0.91}));
-    EXPECT_EQ(discBaseColour(true), (engine::Color{0.13, 0.13, 0.13}));
 }
 
 struct WidthCase {

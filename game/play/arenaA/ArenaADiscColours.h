@@ -7,12 +7,8 @@
 
 namespace game {
 
-// Every arena A disc is a gradient towards the right from the palette's base
-// colour to the level's disc colour.
-inline engine::Color discBaseColour(bool nightMode) {
-    return nightMode ? engine::Color{0.13, 0.13, 0.13} : engine::Color{1.0, 1.0, 1.0};
-}
-
+// The second colour of an arena A disc's gradient; the first is the palette's
+// backdropBaseColour, and the gradient runs towards the right.
 inline engine::Color discColour(DiscColour colour, bool nightMode) {
     assert(colour != DiscColour::unchanged);
     if (colour == DiscColour::teal) return nightMode ? engine::Color{0.0, 0.3, 0.25} : engine::Color{0.7, 0.87, 0.86};
