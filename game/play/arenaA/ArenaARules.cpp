@@ -8,20 +8,20 @@ namespace {
 
 using enum ProgressMeasure;
 
-constexpr int arenaAPointsPerTap = 5;
+constexpr int tapPoints = 5;
 
-constexpr std::array<int, 18> arenaAChanges{10,  20,  35,  55,  80,  110, 145, 185, 230,
-                                            285, 340, 400, 470, 540, 610, 685, 760, 855};
+constexpr std::array<int, 18> aChanges{10,  20,  35,  55,  80,  110, 145, 185, 230,
+                                       285, 340, 400, 470, 540, 610, 685, 760, 855};
 
 // 0.3 x level / 19 to three places; visible width for levels 2 and 3.
-constexpr std::array<ProgressWidth, 19> arenaAWidths{{
+constexpr std::array<ProgressWidth, 19> aWidths{{
     {unchanged, 0.0},      {visibleWidth, 0.032}, {visibleWidth, 0.047}, {contentWidth, 0.063}, {contentWidth, 0.079},
     {contentWidth, 0.095}, {contentWidth, 0.111}, {contentWidth, 0.126}, {contentWidth, 0.142}, {contentWidth, 0.158},
     {contentWidth, 0.174}, {contentWidth, 0.189}, {contentWidth, 0.205}, {contentWidth, 0.221}, {contentWidth, 0.237},
     {contentWidth, 0.253}, {contentWidth, 0.268}, {contentWidth, 0.284}, {contentWidth, 0.3},
 }};
 
-constexpr std::array<TimeBonus, 2> arenaABonuses{{{7, 70}, {12, 160}}};
+constexpr std::array<TimeBonus, 2> aBonuses{{{7, 70}, {12, 160}}};
 
 constexpr std::array<int, 6> a1Changes{10, 20, 35, 55, 80, 110};
 constexpr std::array<ProgressWidth, 6> a1Widths{{
@@ -47,11 +47,10 @@ constexpr std::array<ProgressWidth, 5> fiveLevelWidths{{
 
 }  // namespace
 
-const ArenaARules playScreenARules{"playScreenA", 1, 19, 19, 30, arenaAChanges, arenaAWidths, arenaAPointsPerTap,
-                                   arenaABonuses};
-const ArenaARules playScreenA1Rules{"playScreenA1", 1, 6, 6, 30, a1Changes, a1Widths, arenaAPointsPerTap, {}};
-const ArenaARules playScreenA2Rules{"playScreenA2", 7, 11, 5, 60, a2Changes, fiveLevelWidths, arenaAPointsPerTap, {}};
-const ArenaARules playScreenA3Rules{"playScreenA3", 12, 16, 5, 80, a3Changes, fiveLevelWidths, arenaAPointsPerTap, {}};
+constinit const ArenaARules playScreenARules{"playScreenA", 1, 19, 19, 30, aChanges, aWidths, tapPoints, aBonuses};
+constinit const ArenaARules playScreenA1Rules{"playScreenA1", 1, 6, 6, 30, a1Changes, a1Widths, tapPoints, {}};
+constinit const ArenaARules playScreenA2Rules{"playScreenA2", 7, 11, 5, 60, a2Changes, fiveLevelWidths, tapPoints, {}};
+constinit const ArenaARules playScreenA3Rules{"playScreenA3", 12, 16, 5, 80, a3Changes, fiveLevelWidths, tapPoints, {}};
 
 int levelForScore(std::span<const int> thresholds, int score) {
     const auto reached = std::ranges::count_if(thresholds, [score](int threshold) { return threshold <= score; });

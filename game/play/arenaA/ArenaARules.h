@@ -17,8 +17,8 @@ struct ProgressWidth {
     double fraction;
 };
 
-// Seconds added once per game by the first normal board of a level; that
-// board also moves the background stars.
+// Seconds added, once per game, by a normal board of the level dealt while
+// the countdown runs; every normal board of the level also moves the stars.
 struct TimeBonus {
     int level;
     int seconds;
@@ -38,6 +38,7 @@ struct ArenaARules {
     std::span<const TimeBonus> timeBonuses;
 };
 
+// Constant-initialised, so other constants may refer to them at start-up.
 extern const ArenaARules playScreenARules;
 extern const ArenaARules playScreenA1Rules;
 extern const ArenaARules playScreenA2Rules;
