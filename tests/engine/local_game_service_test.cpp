@@ -1,0 +1,141 @@
+#include "engine/local/LocalGameService.h"
+
+#include "engine/app/Engine.h"
+#include "engine/null/NullBackend.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using engine::GameService;
+using engine::LocalGameService;
+
+class LocalGameServiceTest : public ::testing::Test {
+protected:
+    std::unique_ptr<LocalGameService> install() { return std::make_unique<LocalGameService>(engine, folder.path()); }
+
+    std::optional<nlohmann::json> signIn(LocalGameService& service, bool isUserInitiated) {
+        std::optional<nlohmann::json> result;
+        service.signIn(isUserInitiated, [&](const nlohmann::json& r) { result = r; });
+        engine.advance(LocalGameService::interactiveSignInMs + 10);
+        return result;
+    }
+    GameService::SlotOpenResult open(LocalGameService& service, const std::string& name, bool create = true) {
+        GameService::SlotOpenResult result{true, "never answered"};
+        service.openSlot(name, create, "most recently modified", [&](const GameService::SlotOpenResult& r) { result = r; });
+        engine.advance(LocalGameService::serviceReplyMs + 10);
+        return result;
+    }
+    bool isPanelShown() const { return !engine.displayList.get(engine.topLayer())->children.empty(); }
+
+    testing_support::TempFolder folder;
+    engine::NullBackend backend;
+    engine::Engine engine{backend};
+};
+
+TEST_F(LocalGameServiceTest, InteractiveSignInAnswersLaterOnTheClock) {
+    auto service = install();
+    std::optional<nlohmann::json> result;
+    service->signIn(true, [&](const nlohmann::json& r) { result = r; });
+    engine.advance(LocalGameService::interactiveSignInMs - 10);
+    EXPECT_FALSE(result);
+    engine.advance(20);
+    ASSERT_TRUE(result);
+    EXPECT_EQ((*result)["isError"], false);
+    EXPECT_EQ((*result)["phase"], "logged in");
+    EXPECT_TRUE(service->isSignedIn());
+}
+
+TEST_F(LocalGameServiceTest, SilentSignInNeedsAnEarlierSignInThatOutlivesTheInstall) {
+    auto first = install();
+    EXPECT_EQ((*signIn(*first, false))["isError"], true);
+    EXPECT_FALSE(first->isSignedIn());
+    signIn(*first, true);
+
+    auto sameFolder = install();
+    EXPECT_EQ((*signIn(*sameFolder, false))["phase"], "logged in");
+
+    std::optional<nlohmann::json> signedOut;
+    sameFolder->signOut([&](const nlohmann::json& r) { signedOut = r; });
+    engine.advance(200);
+    EXPECT_EQ((*signedOut)["phase"], "logged out");
+    EXPECT_EQ((*signIn(*install(), false))["isError"], true);
+}
+
+TEST_F(LocalGameServiceTest, SlotsNeedASignedInPlayerAndAPlainName) {
+    auto service = install();
+    EXPECT_TRUE(open(*service, "BlipbashGameData").isError);
+    signIn(*service, true);
+    EXPECT_TRUE(open(*service, "../outside").isError);
+    EXPECT_TRUE(open(*service, "").isError);
+    EXPECT_TRUE(open(*service, "neverMade", false).isError);
+    const GameService::SlotOpenResult made = open(*service, "BlipbashGameData");
+    EXPECT_FALSE(made.isError);
+    EXPECT_EQ(service->readSlot(made.slotId), "");
+}
+
+TEST_F(LocalGameServiceTest, ASavedSlotIsSharedByInstallsOfTheSameFolder) {
+    auto first = install();
+    signIn(*first, true);
+    const std::string id = open(*first, "BlipbashGameData").slotId;
+    first->writeSlot(id, R"({"inGameAnalyticsTotalGamePlayed":4})");
+    // Written contents stay in the opened slot until it is saved.
+    auto second = install();
+    signIn(*second, false);
+    EXPECT_EQ(second->readSlot(open(*second, "BlipbashGameData").slotId), "");
+
+    first->saveSlot(id, "Game scores", "BlipbashShare.png");
+
+    EXPECT_EQ(second->readSlot(open(*second, "BlipbashGameData").slotId), R"({"inGameAnalyticsTotalGamePlayed":4})");
+}
+
+TEST_F(LocalGameServiceTest, ScoresAndAchievementsAreKeptAcrossInstalls) {
+    auto service = install();
+    service->submitScore("leaderboard.highestScore", 150);  // signed out: refused
+    signIn(*service, true);
+    service->submitScore("leaderboard.highestScore", 125);
+    service->submitScore("leaderboard.averageReactionTime", 812.5);
+    service->incrementAchievement("achievement.emojiSaved1", 7);
+    service->incrementAchievement("achievement.emojiSaved1", 3);
+    service->unlockAchievement("achievement.arenaACompleted");
+
+    std::ifstream in(folder.path() / "scores.json");
+    const nlohmann::json scores = nlohmann::json::parse(in);
+    EXPECT_EQ(scores["leaderboards"]["leaderboard.highestScore"], 125);
+    EXPECT_EQ(scores["leaderboards"]["leaderboard.averageReactionTime"], 812.5);
+    EXPECT_EQ(scores["achievements"]["achievement.emojiSaved1"]["steps"], 10);
+    EXPECT_EQ(scores["achievements"]["achievement.arenaACompleted"]["unlocked"], true);
+}
+
+TEST_F(LocalGameServiceTest, ItsScreenOpensAMomentLaterAndClosesOnBack) {
+    auto service = install();
+    signIn(*service, true);
+    service->showAchievements();
+    EXPECT_FALSE(isPanelShown());
+    engine.advance(200);
+    EXPECT_TRUE(isPanelShown());
+
+    EXPECT_TRUE(service->handleKey({"back", "down"}));
+    EXPECT_TRUE(isPanelShown());
+    EXPECT_TRUE(service->handleKey({"back", "up"}));
+    engine.advance(20);
+    EXPECT_FALSE(isPanelShown());
+    EXPECT_FALSE(service->handleKey({"back", "up"}));
+}
+
+TEST_F(LocalGameServiceTest, ResultsStillOnTheirWayAreDroppedWithTheService) {
+    bool answered = false;
+    {
+        auto service = install();
+        service->signIn(true, [&](const nlohmann::json&) { answered = true; });
+    }
+    engine.advance(1000);
+    EXPECT_FALSE(answered);
+}
+
+}  // namespace

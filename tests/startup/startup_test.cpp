@@ -1,0 +1,133 @@
+#include "game/startup/main.h"
+
+#include "engine/null/NullBackend.h"
+#include "game/startup/RecordDefaults.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace game::keys;
+
+class StartupTest : public ::testing::Test {
+protected:
+    game::StartupOptions options() const {
+        game::StartupOptions startup;
+        startup.dataDir = dataDir;
+        startup.seed = 7;
+        return startup;
+    }
+    game::GameRecord storedRecord() const {
+        engine::JsonStore store(dataDir);
+        return game::GameRecord::load(store).value_or(game::GameRecord{});
+    }
+    void saveLocal(const game::GameRecord& record) const {
+        engine::JsonStore store(dataDir);
+        record.save(store);
+    }
+    void putInCloud(const game::GameRecord& record) const {
+        fs::create_directories(cloudDir / "slots");
+        std::ofstream(cloudDir / "player.json") << R"({"signedIn": true})";
+        std::ofstream(cloudDir / "slots" / "BlipbashGameData") << record.json().dump();
+    }
+    std::string cloudSlot() const {
+        std::ifstream in(cloudDir / "slots" / "BlipbashGameData");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    testing_support::TempFolder folder;
+    fs::path dataDir = folder.path() / "data";
+    fs::path cloudDir = folder.path() / "cloud";
+    engine::NullBackend backend;
+    engine::Engine engine{backend};
+};
+
+TEST_F(StartupTest, AFirstLaunchBuildsTheRecordReadsTheLocaleAndMirrorsTheRecord) {
+    backend.locale = "es_ES";
+    auto game = game::startGame(engine, options());
+
+    EXPECT_EQ(game->context().currentLanguage, "es");
+    EXPECT_EQ(engine.scenes.currentSceneName(), "developedByScreen");
+    game::GameRecord record = storedRecord();
+    EXPECT_TRUE(record.get(gameSettingsLanguageOSRead));
+    EXPECT_EQ(record.get(gameSettingsLanguageUserPref), "es");
+    EXPECT_FALSE(record.get(gpgsDataFirstTime));
+    EXPECT_EQ(record.get(gpgsDataUserPref), "logged out");
+    ASSERT_NE(game->context().globalData.gameService, nullptr);
+    EXPECT_NE(game->context().sheets.emoji5, nullptr);
+
+    // The interactive sign-in answers, then the sync finds an empty slot and uploads.
+    engine.advance(1000);
+
+    EXPECT_EQ(storedRecord().get(gpgsDataUserPref), "logged in");
+    const engine::DecodeResult cloud = engine::decode(cloudSlot());
+    ASSERT_TRUE(cloud.value);
+    EXPECT_EQ(game::GameRecord(*cloud.value).get(gpgsDataUserPref), "logged in");
+    EXPECT_FALSE(game->context().globalData.toast->isShown());
+}
+
+TEST_F(StartupTest, ACloudCopyAheadOfTheLocalOneReplacesItAfterTheSilentSignIn) {
+    game::GameRecord local = game::buildDefaultRecord("01-01-2026", "3.1.1");
+    local.set(gameSettingsLanguageOSRead, true);
+    local.set(gpgsDataFirstTime, false);
+    local.set(gpgsDataUserPref, "logged in");
+    local.set(inGameAnalyticsTotalGamePlayed, 2);
+    saveLocal(local);
+    game::GameRecord cloud = local;
+    cloud.set(inGameAnalyticsTotalGamePlayed, 9);
+    cloud.set(inGameAnalyticsTotalLifeGems, 80);
+    cloud.set(gameSettingsNightMode, true);
+    putInCloud(cloud);
+
+    auto game = game::startGame(engine, options());
+    engine.advance(1000);
+
+    const game::GameRecord stored = storedRecord();
+    EXPECT_EQ(stored.get(inGameAnalyticsTotalGamePlayed), 9);
+    EXPECT_EQ(stored.get(inGameAnalyticsTotalLifeGems), 80);
+    EXPECT_TRUE(stored.get(gameSettingsNightMode));
+}
+
+TEST_F(StartupTest, LaterLaunchesKeepTheStoredLanguageAndCheckIt) {
+    game::GameRecord local = game::buildDefaultRecord("01-01-2026", "3.1.1");
+    local.set(gameSettingsLanguageOSRead, true);
+    local.set(gameSettingsLanguageUserPref, "ru");
+    saveLocal(local);
+    backend.locale = "de_DE";
+    EXPECT_EQ(game::startGame(engine, options())->context().currentLanguage, "ru");
+
+    local.set(gameSettingsLanguageUserPref, "xx");
+    saveLocal(local);
+    engine::NullBackend otherBackend;
+    engine::Engine otherEngine{otherBackend};
+    EXPECT_EQ(game::startGame(otherEngine, options())->context().currentLanguage, "en");
+}
+
+TEST_F(StartupTest, TheBackKeyRouterIsInstalled) {
+    auto game = game::startGame(engine, options());
+    engine.scenes.gotoScene("scoreboardScreen", engine::SceneEffect::none, 0, game->context().sceneParams());
+
+    EXPECT_TRUE(engine.key({"back", "up"}));
+    EXPECT_EQ(engine.scenes.currentSceneName(), "menuScreen");
+    EXPECT_FALSE(engine.key({"back", "up"}));
+}
+
+TEST_F(StartupTest, ARequestedFirstSceneOpensInsteadOfTheSplash) {
+    game::StartupOptions startup = options();
+    startup.firstScene = "settingsScreen";
+    auto game = game::startGame(engine, startup);
+    EXPECT_EQ(engine.scenes.currentSceneName(), "settingsScreen");
+}
+
+TEST(DefaultCloudDirTest, SitsBesideThePrivateStorage) {
+    EXPECT_EQ(game::defaultCloudDir("/tmp/x"), fs::path("/tmp/cloud"));
+    EXPECT_EQ(game::defaultCloudDir("/tmp/x/"), fs::path("/tmp/cloud"));
+    EXPECT_EQ(game::defaultCloudDir("/home/p/.local/share/Blipbash"), fs::path("/home/p/.local/share/cloud"));
+}
+
+}  // namespace
