@@ -1,5 +1,7 @@
 #include "game/startup/main.h"
 
+#include "game/startup/Game.h"
+
 #include "game/SceneRegistry.h"
 #include "game/image/Emoji4Sheet.h"
 #include "game/image/Emoji5Sheet.h"
@@ -45,10 +47,12 @@ void settleLanguage(GameContext& context, GameRecord& record) {
 
 }  // namespace
 
-std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options) {
+void GameDeleter::operator()(Game* game) const { delete game; }
+
+GameHandle startGame(engine::Engine& engine, const StartupOptions& options) {
     seedRandom(engine, options.seed);
     engine.backend.device().setStatusBarHidden(true);
-    auto game = std::make_unique<Game>(engine, options);
+    GameHandle game(new Game(engine, options));
     GameContext& context = game->context();
     context.sheets = loadSharedSheets(engine.backend);
     context.currentLanguage = "en";

@@ -1,5 +1,7 @@
 #include "game/startup/main.h"
 
+#include "game/startup/Game.h"
+
 #include "engine/null/NullBackend.h"
 #include "game/startup/RecordDefaults.h"
 #include "tests/support/TempFolder.h"
