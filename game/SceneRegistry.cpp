@@ -1,5 +1,12 @@
 #include "game/SceneRegistry.h"
 
+#include "game/play/PlayScreen.h"
+#include "game/play/arenaA/PlayScreenConfigsA.h"
+#include "game/screens/CongratScreen.h"
+#include "game/screens/DevelopedByScreen.h"
+#include "game/screens/GameOverScreen.h"
+#include "game/screens/MenuScreen.h"
+#include "game/screens/OverlayScreen.h"
 #include "game/screens/PlaceholderScene.h"
 
 #include <memory>
@@ -15,23 +22,23 @@ template <typename SceneType> engine::SceneManager::Factory make(GameContext& co
 void registerScenes(GameContext& context) {
     engine::SceneManager& scenes = context.engine.scenes;
     // One line per scene.
-    scenes.registerScene("developedByScreen", make<PlaceholderScene>(context));
+    scenes.registerScene("developedByScreen", make<DevelopedByScreen>(context));
     scenes.registerScene("consentPopUpScreen", make<PlaceholderScene>(context));
-    scenes.registerScene("menuScreen", make<PlaceholderScene>(context));
+    scenes.registerScene("menuScreen", make<MenuScreen>(context));
     scenes.registerScene("settingsScreen", make<PlaceholderScene>(context));
     scenes.registerScene("myAccountScreen", make<PlaceholderScene>(context));
     scenes.registerScene("creditScreen", make<PlaceholderScene>(context));
     scenes.registerScene("languageSelectorScreen", make<PlaceholderScene>(context));
     scenes.registerScene("scoreboardScreen", make<PlaceholderScene>(context));
     scenes.registerScene("tutorialScreen", make<PlaceholderScene>(context));
-    scenes.registerScene("overlayScreen", make<PlaceholderScene>(context));
-    scenes.registerScene("gameOverScreen", make<PlaceholderScene>(context));
-    scenes.registerScene("congratScreen", make<PlaceholderScene>(context));
+    scenes.registerScene("overlayScreen", make<OverlayScreen>(context));
+    scenes.registerScene("gameOverScreen", make<GameOverScreen>(context));
+    scenes.registerScene("congratScreen", make<CongratScreen>(context));
     scenes.registerScene("congratsFastyScreen", make<PlaceholderScene>(context));
-    scenes.registerScene("playScreenA", make<PlaceholderScene>(context));
-    scenes.registerScene("playScreenA1", make<PlaceholderScene>(context));
-    scenes.registerScene("playScreenA2", make<PlaceholderScene>(context));
-    scenes.registerScene("playScreenA3", make<PlaceholderScene>(context));
+    scenes.registerScene("playScreenA", playScreenFactory(context, playScreenAConfig));
+    scenes.registerScene("playScreenA1", playScreenFactory(context, playScreenA1Config));
+    scenes.registerScene("playScreenA2", playScreenFactory(context, playScreenA2Config));
+    scenes.registerScene("playScreenA3", playScreenFactory(context, playScreenA3Config));
     scenes.registerScene("playScreenB", make<PlaceholderScene>(context));
     scenes.registerScene("playScreenB1", make<PlaceholderScene>(context));
     scenes.registerScene("playScreenB2", make<PlaceholderScene>(context));

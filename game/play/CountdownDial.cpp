@@ -1,0 +1,36 @@
+#include "game/play/CountdownDial.h"
+
+#include <cmath>
+
+namespace game {
+
+void CountdownDial::colorToRed(double red, double green, double blue, double ms) {
+    finalValueOfRed = 1.0;
+    finalValueOfGreen = 0.1;
+    numOfTransitionDivision = static_cast<int>(std::lround(ms * stepsPerMs));
+    colour = {red, green, blue};
+    if (numOfTransitionDivision <= 0) {
+        redValueSteps = greenValueSteps = 0.0;
+        return;
+    }
+    redValueSteps = std::abs(12.0 * (finalValueOfRed - red) / numOfTransitionDivision);
+    greenValueSteps = std::abs(15.0 * (finalValueOfGreen - green) / numOfTransitionDivision);
+}
+
+void CountdownDial::minuteTransition() {
+    if (colour.r >= 0.0 && colour.r < 1.0) {
+        colour.r += redValueSteps;
+        return;
+    }
+    colour.r = 1.0;
+    if (colour.g > 0.1)
+        colour.g -= greenValueSteps;
+    else
+        colour.g = 0.1;
+}
+
+engine::Color CountdownDial::strokeColour(double alpha) const {
+    return {colour.r + 0.15, colour.g + 0.15, colour.b + 0.15, alpha};
+}
+
+}  // namespace game

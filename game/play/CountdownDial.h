@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/display/Color.h"
+
+namespace game {
+
+// The countdown dial's radii and colour steps. The colour walks from green
+// to red in steps of 250 ms while the step count assumes 25 a second, so it
+// changes over the first part of the dial time and then holds.
+struct CountdownDial {
+    static constexpr double stepPeriodMs = 250.0;
+    static constexpr double stepsPerMs = 0.025;
+
+    double minorRadiusOfCircle = 0.0;
+    double majorRadiusOfCircle = 0.0;
+    double rValueInGreenState = 0.3;
+    double gValueInGreenState = 1.0;
+    double bValueInGreenState = 0.1;
+    double transitionTiming = 0.0;
+    double finalValueOfRed = 1.0;
+    double finalValueOfGreen = 0.1;
+    int numOfTransitionDivision = 0;
+    double redValueSteps = 0.0;
+    double greenValueSteps = 0.0;
+    engine::Color colour{0.3, 1.0, 0.1};
+
+    // Prepares the steps of a dial of ms milliseconds from the given colour.
+    // A dial of 0 ms has no steps and computes none.
+    void colorToRed(double red, double green, double blue, double ms);
+    // One colour step.
+    void minuteTransition();
+    // The stroke: each component of the colour plus 0.15.
+    engine::Color strokeColour(double alpha) const;
+};
+
+}  // namespace game

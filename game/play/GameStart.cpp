@@ -1,0 +1,56 @@
+#include "game/play/GameStart.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+// Params are numbers on the wire; anything not finite reads as absent.
+std::optional<int> wholeNumber(std::optional<double> value) {
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return static_cast<int>(std::clamp(std::trunc(*value), -1.0e9, 1.0e9));
+}
+
+}  // namespace
+
+SavedGame readSavedGame(const GameRecord& record, const ResumeKeys& keys, int totalLevels) {
+    SavedGame saved;
+    saved.secondsLeft = record.get(keys.timeLeft);
+    for (std::size_t i = 0; i < keys.timeBonusAdded.size(); ++i)
+        if (const RecordKey<bool>* key = keys.timeBonusAdded[i]) saved.timeBonusAdded[i] = record.get(*key);
+    saved.levelNumber = std::clamp(record.get(keys.lastLevel), 1, std::max(totalLevels, 1));
+    saved.score = std::max(record.get(keys.lastScore), 0);
+    saved.emojiLeft = std::max(record.get(keys.lastTableSize), 0);
+    return saved;
+}
+
+StartParams StartParams::from(const engine::SceneParams& params) {
+    return {params.number("overlayFrom"), params.number("scoreTo"), params.number("playTimeTo"),
+            params.number("emojiTableFrom")};
+}
+
+GameStart chooseGameStart(const PlayScreenConfig& config, int firstTableSize, const std::optional<SavedGame>& saved,
+                          const StartParams& params) {
+    GameStart start;
+    start.tableSize = firstTableSize;
+    start.secondsLeft = config.startingSeconds;
+    if (saved && saved->secondsLeft > 1) {
+        start.score = saved->score;
+        start.levelNumber = saved->levelNumber;
+        start.tableSize = saved->emojiLeft;
+        start.secondsLeft = saved->secondsLeft;
+        start.timeBonusAdded = saved->timeBonusAdded;
+        start.useSavedState = true;
+    }
+    if (wholeNumber(params.overlayFrom) == 1) return start;
+    const int scoreTo = wholeNumber(params.scoreTo).value_or(0);
+    if (scoreTo <= 0) return start;
+    start.isRevive = true;
+    start.score = scoreTo;
+    start.secondsLeft = std::max(wholeNumber(params.playTimeTo).value_or(0), 0);
+    if (std::optional<int> emojiLeft = wholeNumber(params.emojiTableFrom)) start.reviveEmojiCount = std::max(*emojiLeft, 0);
+    return start;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/SceneParams.h"
+#include "game/play/PlayScreenConfig.h"
+#include "game/startup/GameRecord.h"
+
+#include <array>
+#include <optional>
+
+namespace game {
+
+// A full arena's last game as its resume keys hold it.
+struct SavedGame {
+    int secondsLeft = 0;
+    std::array<bool, 2> timeBonusAdded{};
+    int levelNumber = 1;
+    int score = 0;
+    int emojiLeft = 0;
+};
+
+// Reads the resume keys, clamping values a replaced record could hold.
+SavedGame readSavedGame(const GameRecord& record, const ResumeKeys& keys, int totalLevels);
+
+// What `show` "will" reads from the scene change.
+struct StartParams {
+    std::optional<double> overlayFrom;
+    std::optional<double> scoreTo;
+    std::optional<double> playTimeTo;
+    std::optional<double> emojiTableFrom;
+
+    static StartParams from(const engine::SceneParams& params);
+};
+
+// How a visit begins: the saved game, a fresh game or a revive.
+struct GameStart {
+    int score = 0;
+    int levelNumber = 1;
+    int tableSize = 3;
+    int secondsLeft = 30;
+    bool useSavedState = false;
+    std::array<bool, 2> timeBonusAdded{};
+    std::optional<int> reviveEmojiCount;
+    bool isRevive = false;
+};
+
+// saved is the arena's saved game, or nothing for a screen without resume keys.
+GameStart chooseGameStart(const PlayScreenConfig& config, int firstTableSize, const std::optional<SavedGame>& saved,
+                          const StartParams& params);
+
+}  // namespace game

@@ -1,0 +1,235 @@
+#include "game/play/PlayEngine.h"
+
+#include "game/image/PlayScreenExtrasSheet.h"
+#include "game/play/EmitterSets.h"
+#include "game/play/PlayPalette.h"
+#include "game/play/randomNumberTable.h"
+#include "game/screens/Backdrop.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr const char* emojiTag = "emojiTag";
+constexpr double backdropRadius = 1.1;  // content heights
+
+}  // namespace
+
+PlayEngine::PlayEngine(GameContext& context, const PlayScreenConfig& config, engine::NodeHandle view,
+                       PlaySheets sheets, PlaySettings settings)
+    : context(context),
+      engine(context.engine),
+      config(config),
+      sceneView(view),
+      sheets(std::move(sheets)),
+      settings(settings) {}
+
+void PlayEngine::takeStoredValues(int lifeGems, int highestScore, double averageReactionTime) {
+    playState.gemNumber = lifeGems;
+    playState.currentHighestScore = highestScore;
+    playState.averageReactionTimeTotal = averageReactionTime;
+}
+
+void PlayEngine::drawBackdrop() {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    playView.backgroundGroup = engine.displayList.createGroup(sceneView);
+    playView.starGroup = engine.displayList.createGroup(sceneView);
+    BackdropDisc disc{metrics.visibleX(0.1),
+                      metrics.visibleY(0.2),
+                      backdropRadius * metrics.contentHeight,
+                      backdropBaseColour(settings.nightMode),
+                      settings.nightMode ? config.discColorNight : config.discColorDay,
+                      engine::GradientDirection::right,
+                      45.0};
+    playView.farBackgroundCircle = drawBackdropDisc(engine.displayList, playView.backgroundGroup, disc);
+    disc.radius = 1.0;
+    playView.nearbackgroundCircle = drawBackdropDisc(engine.displayList, playView.backgroundGroup, disc);
+    engine::Tween grow;
+    grow.values = {{engine::TweenProperty::radius, backdropRadius * metrics.contentHeight}};
+    grow.time = 1200.0;
+    grow.easing = engine::Easing::outCubic;
+    grow.tag = emojiTag;
+    nearDiscGrowth = engine.tweens.to(playView.nearbackgroundCircle, std::move(grow));
+
+    starCount = engine.random.between(24, 40);
+    const StarField field{starCount, -0.1 * metrics.contentWidth, 1.1 * metrics.contentWidth,
+                          0.2 * metrics.contentHeight, 1.1 * metrics.contentHeight, config.starScale};
+    playView.backgroundStars = drawStarField(engine, playView.starGroup, sheets.shared, field);
+}
+
+void PlayEngine::rearrangeStars() {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    const std::vector<int> xs = randomNumberTable(engine.random, static_cast<int>(-0.1 * metrics.contentWidth),
+                                                  static_cast<int>(1.1 * metrics.contentWidth), starCount + 1);
+    const std::vector<int> ys = randomNumberTable(engine.random, static_cast<int>(0.2 * metrics.contentHeight),
+                                                  static_cast<int>(1.1 * metrics.contentHeight), starCount + 1);
+    for (std::size_t k = 0; k < playView.backgroundStars.size() && k < xs.size() && k < ys.size(); ++k) {
+        engine::Tween drift;
+        drift.values = {{engine::TweenProperty::x, xs[k]}, {engine::TweenProperty::y, ys[k]}};
+        drift.time = config.starDriftTime;
+        drift.easing = engine::Easing::outExpo;
+        engine.tweens.to(playView.backgroundStars[k], std::move(drift));
+    }
+}
+
+void PlayEngine::startGame(const GameStart& start, std::string language) {
+    playState.language = std::move(language);
+    playState.totalLevels = config.totalLevels;
+    playState.score = start.score;
+    playState.levelNumber = start.levelNumber;
+    playState.tableSize = start.tableSize;
+    playState.secondsLeft = start.secondsLeft;
+    playState.useSavedState = start.useSavedState;
+    playState.gamePlaySecondIncrementAdded = start.timeBonusAdded[0];
+    playState.gamePlayThirdIncrementAdded = start.timeBonusAdded[1];
+    playState.reviveEmojiCount = start.reviveEmojiCount;
+    playState.isRevive = start.isRevive;
+}
+
+void PlayEngine::makeParticleSets() {
+    playState.emitterParams = engine::EmitterParams::fromJson(tapBurstEmitterSet());
+    playState.emitterParamsTimer = engine::EmitterParams::fromJson(dialEmitterSet());
+}
+
+void PlayEngine::drawHud() {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    const engine::Color hud = hudColour(settings.nightMode);
+    playView.magnifyingGlass = engine.displayList.createImage(sceneView, sheets.extras, 2);
+    if (engine::Node* glass = node(playView.magnifyingGlass)) {
+        glass->x = metrics.visibleX(0.47);
+        glass->y = metrics.visibleY(0.07);
+        glass->xScale = glass->yScale = 0.92;
+    }
+    auto text = [&](const std::string& value, double size, double x, double y) {
+        engine::TextStyle style;
+        style.text = value;
+        style.fontSize = size;
+        style.color = hud;
+        style.language = playState.language;
+        return engine.displayList.createText(sceneView, style, metrics.visibleX(x), metrics.visibleY(y));
+    };
+    playView.scoreText = text(std::to_string(playState.score), 90.0, 0.79, 0.07);
+    playView.gemNumberText = text(std::to_string(playState.gemNumber), 50.0, 0.9, 0.16);
+    playView.levelNumberText =
+        text(std::to_string(playState.levelNumber) + "/" + std::to_string(playState.totalLevels), 45.0, 0.15, 0.16);
+    const double barHeight = 0.02 * metrics.contentWidth;
+    const double corner = 0.01 * metrics.contentWidth;
+    playView.progressLevelBackgroundRect = engine.displayList.createRoundedRect(
+        sceneView, metrics.visibleX(0.155), metrics.visibleY(0.188), 0.3 * metrics.contentWidth, barHeight, corner);
+    if (engine::Node* track = node(playView.progressLevelBackgroundRect)) {
+        track->fill = engine::Paint::solid({1.0, 1.0, 1.0});
+        track->alpha = 0.5;
+    }
+    playView.progressLevelRect = engine.displayList.createRoundedRect(sceneView, metrics.visibleX(0.005),
+                                                                      metrics.visibleY(0.188), 0.0, barHeight, corner);
+    if (engine::Node* bar = node(playView.progressLevelRect)) {
+        bar->fill = engine::Paint::solid(hud);
+        bar->anchorX = 0.0;
+    }
+    playView.gem = engine.displayList.createImage(sceneView, sheets.extras, 1);
+    if (engine::Node* gem = node(playView.gem)) {
+        gem->x = metrics.visibleX(0.72);
+        gem->y = metrics.visibleY(0.16);
+        gem->xScale = gem->yScale = 0.48;
+    }
+}
+
+void PlayEngine::dealFirstBoard() {
+    gameLevels();
+    target = emojiTargetFinder();
+}
+
+void PlayEngine::loadTapSound() {
+    if (!settings.soundOn) return;
+    engine.backend.sound().setMasterVolume(0.7);
+    tapSound = engine.backend.sound().load("audio/tapSFX.ogg");
+}
+
+void PlayEngine::startLoopTimers() {
+    playState.gameLoopTimer = engine.timers.start(500.0, engine::Timers::endless, [this](int) { gameLoop(); });
+    playState.tableCheckTimer = engine.timers.start(100.0, engine::Timers::endless, [this](int) { tableCheck(); });
+}
+
+void PlayEngine::startFirstTimeHint(std::function<void()> finish) {
+    if (!config.firstTimeHint || !settings.firstTimePlay) return;
+    FirstTimeHint::Hooks hooks{[this] { return positionOf(target); }, std::move(finish)};
+    hint = std::make_unique<FirstTimeHint>(engine, sceneView, std::string(config.sceneName), playState.language,
+                                           settings.nightMode, std::move(hooks));
+    hint->start();
+}
+
+void PlayEngine::stopSound() { engine.backend.sound().stopAll(); }
+
+void PlayEngine::releaseTapSound() { tapSound.reset(); }
+
+void PlayEngine::cancelTimers() {
+    for (engine::TimerHandle* timer : {&playState.gameLoopTimer, &playState.tableCheckTimer, &playState.countDownTimer,
+                                       &playState.circularShrinkingGreenToRedTransitionTimer}) {
+        engine.timers.cancel(*timer);
+        *timer = {};
+    }
+    if (hint) hint->cancel();
+}
+
+void PlayEngine::removeSecondsText() {
+    engine.displayList.remove(playView.secondsText);
+    playView.secondsText = {};
+}
+
+void PlayEngine::pauseGame() {
+    engine.tweens.pauseTag(emojiTag);
+    for (engine::TimerHandle timer : {playState.countDownTimer, playState.circularShrinkingGreenToRedTransitionTimer,
+                                      playState.gameLoopTimer, playState.tableCheckTimer})
+        engine.timers.pause(timer);
+    if (hint) hint->pause();
+    engine.backend.device().setKeepAwake(false);
+}
+
+void PlayEngine::resumeGame() {
+    engine.backend.device().setLowProfileBars();
+    engine.tweens.resumeTag(emojiTag);
+    for (engine::TimerHandle timer : {playState.gameLoopTimer, playState.countDownTimer, playState.tableCheckTimer,
+                                      playState.circularShrinkingGreenToRedTransitionTimer})
+        engine.timers.resume(timer);
+    if (hint) hint->resume();
+    engine.backend.device().setKeepAwake(true);
+}
+
+GameChanges PlayEngine::gameChanges() const {
+    GameChanges changes;
+    changes.correctTapsByEmoji = playState.correctTapsByEmoji;
+    if (config.resumeKeys) {
+        changes.resume = SavedGame{playState.secondsLeft,
+                                   {playState.gamePlaySecondIncrementAdded, playState.gamePlayThirdIncrementAdded},
+                                   playState.levelNumber,
+                                   playState.score,
+                                   static_cast<int>(emojiBoard.size())};
+    }
+    // A revive took this game back out of the totals, so it is counted
+    // however few taps it had.
+    if (playState.tapCounter > 1 || playState.isRevive) {
+        changes.countedGame = GameResult{playState.score,
+                                         playState.currentHighestScore,
+                                         playState.emojiSavedNumber,
+                                         playState.levelNumber,
+                                         playState.gameCompleted,
+                                         playState.gemNumber,
+                                         playState.averageReactionTimeTotal,
+                                         playState.currentPlayGemNumberEarned};
+    }
+    return changes;
+}
+
+LayoutArea PlayEngine::layoutArea() const {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    return {metrics.originX,     metrics.originY,      metrics.visibleWidth,
+            metrics.visibleHeight, metrics.contentWidth, metrics.contentHeight};
+}
+
+engine::ImageSheetHandle PlayEngine::sheetFor(int sheetNumber) const {
+    if (sheetNumber < 1 || sheetNumber > static_cast<int>(sheets.emoji.size())) return nullptr;
+    return sheets.emoji[static_cast<std::size_t>(sheetNumber - 1)];
+}
+
+}  // namespace game

@@ -1,0 +1,249 @@
+#include "game/play/PlayEngine.h"
+
+#include "game/image/EmojiNumbering.h"
+#include "game/play/BoardDealer.h"
+#include "game/play/PlayPalette.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr const char* emojiTag = "emojiTag";
+constexpr const char* emojiErrorText =
+    "Error in creating emoji's, sorry for this, the mess up will be fixed soon after being notified.Restart the game "
+    "and see if the problem goes away or not. Thank you.";
+
+engine::Tween loop(std::vector<std::pair<engine::TweenProperty, double>> values, double period) {
+    engine::Tween tween;
+    tween.values = std::move(values);
+    tween.time = period;
+    tween.iterations = engine::Tween::endless;
+    tween.easing = engine::Easing::continuousLoop;
+    tween.tag = emojiTag;
+    // The loops start once the drop-in has brought the emoji to its slot,
+    // so they sway, bob and blink about where it rests.
+    tween.delay = 200.0;
+    return tween;
+}
+
+}  // namespace
+
+void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiSlot& slot) {
+    if (!emojiNumber) return;
+    const std::optional<EmojiFrame> frame = emojiFrame(*emojiNumber);
+    const engine::ContentMetrics& metrics = engine.metrics();
+    if (!frame) {
+        engine::TextStyle style;
+        style.text = emojiErrorText;
+        style.fontSize = 23.0;
+        style.wrapWidth = metrics.visibleWidth - 10.0;
+        style.align = engine::TextAlign::center;
+        engine.displayList.createText(sceneView, style, metrics.contentWidth / 2.0, metrics.contentHeight / 2.0);
+        return;
+    }
+    playState.drawEmojiFrameNumber = frame->frame;
+    const engine::NodeHandle image = engine.displayList.createImage(sceneView, sheetFor(frame->sheet), frame->frame);
+    engine::Node& emoji = *node(image);
+    emoji.x = slot.x;
+    emoji.y = slot.y;
+    emoji.name = std::to_string(*emojiNumber);
+    engine.tweens.fadeIn(image, 60.0);
+    emoji.xScale = slot.xScale;
+    emoji.yScale = slot.yScale;
+    if (slot.rotationTimeFactor != 0.0 && slot.rotationOrientationAngle != 0.0) {
+        engine::Tween turn;
+        turn.values = {{engine::TweenProperty::rotation, slot.rotationOrientationAngle}};
+        turn.time = 100.0 * slot.rotationTimeFactor;
+        turn.iterations = engine::Tween::endless;
+        turn.isDelta = true;
+        turn.tag = emojiTag;
+        engine.tweens.to(image, std::move(turn));
+    }
+    emoji.onTouch = [this](const engine::TouchEvent& event) { return emojiTapped(event); };
+    emojiBoard.insert(slot.pos, BoardEmoji{*emojiNumber, image, frame->frame, false, {}});
+    if (BoardEmoji* entry = emojiBoard.find(image)) emojiEffects(*entry, slot.animation, slot.x, slot.y);
+}
+
+void PlayEngine::emojiEffects(BoardEmoji& emoji, int animation, double x, double y) {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    engine::Random& random = engine.random;
+    engine::Tween dropIn;
+    dropIn.values = {{engine::TweenProperty::x, metrics.contentWidth / 2.0},
+                     {engine::TweenProperty::y, -0.2 * metrics.contentHeight}};
+    dropIn.time = 200.0;
+    dropIn.easing = engine::Easing::outExpo;
+    engine.tweens.from(emoji.object, std::move(dropIn));
+
+    auto start = [&](engine::Tween tween) { emoji.effects.push_back(engine.tweens.to(emoji.object, std::move(tween))); };
+    auto pulse = [&](int low, int high, double period) {
+        const double scale = random.between(low, high) / 100.0;
+        start(loop({{engine::TweenProperty::xScale, scale}, {engine::TweenProperty::yScale, scale}}, period));
+    };
+    auto sway = [&] {
+        const int d = random.between(static_cast<int>(0.01 * metrics.visibleWidth), static_cast<int>(0.05 * metrics.visibleWidth));
+        start(loop({{engine::TweenProperty::x, x + d}}, 400.0));
+    };
+    auto bob = [&] {
+        const int d = random.between(static_cast<int>(0.01 * metrics.visibleHeight), static_cast<int>(0.03 * metrics.visibleHeight));
+        start(loop({{engine::TweenProperty::y, y + d}}, 400.0));
+    };
+    switch (animation) {
+    case 1: pulse(40, 70, 2000.0), sway(); break;
+    case 2: sway(); break;
+    case 3: pulse(40, 70, 2000.0), bob(); break;
+    case 4: bob(); break;
+    case 5: start(loop({{engine::TweenProperty::alpha, 0.0}}, random.between(3500, 5000))); break;
+    case 6: pulse(40, 80, 1500.0); break;
+    default: break;
+    }
+}
+
+void PlayEngine::cancelEffects(const BoardEmoji& emoji) {
+    for (engine::TweenHandle effect : emoji.effects) engine.tweens.cancel(effect);
+}
+
+void PlayEngine::destroyAllEmoji() {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    std::vector<BoardEmoji> cleared = emojiBoard.takeAll();
+    for (auto emoji = cleared.rbegin(); emoji != cleared.rend(); ++emoji) {
+        // A cleared emoji flies out untouchable; its loops would fight the flight.
+        cancelEffects(*emoji);
+        if (engine::Node* object = node(emoji->object)) object->onTouch = nullptr;
+        engine::Tween flyOut;
+        flyOut.values = {{engine::TweenProperty::x, metrics.contentWidth / 2.0},
+                         {engine::TweenProperty::y, 1.2 * metrics.contentHeight},
+                         {engine::TweenProperty::xScale, 0.5},
+                         {engine::TweenProperty::yScale, 0.5},
+                         {engine::TweenProperty::alpha, 0.5}};
+        flyOut.time = 200.0;
+        flyOut.easing = engine::Easing::outExpo;
+        const engine::NodeHandle object = emoji->object;
+        flyOut.onComplete = [this, object] { engine.displayList.remove(object); };
+        engine.tweens.to(object, std::move(flyOut));
+    }
+    engine.displayList.remove(playView.targetEmojiImage);
+    playView.targetEmojiImage = {};
+}
+
+void PlayEngine::colorChange(engine::Color from, engine::Color to) {
+    engine::Node* disc = node(playView.nearbackgroundCircle);
+    if (!disc) return;
+    engine.tweens.cancel(nearDiscGrowth);
+    disc->radius = 1.0;
+    disc->fill = engine::Paint::gradient(from, to, engine::GradientDirection::right);
+    engine::Tween grow;
+    grow.values = {{engine::TweenProperty::radius, 1.1 * engine.metrics().contentHeight}};
+    grow.time = 1200.0;
+    grow.tag = emojiTag;
+    nearDiscGrowth = engine.tweens.to(playView.nearbackgroundCircle, std::move(grow));
+}
+
+void PlayEngine::gameLevels() {
+    const LayoutArea area = layoutArea();
+    DealRequest request;
+    request.score = playState.score;
+    request.tableSize = playState.tableSize;
+    request.useSavedState = playState.useSavedState;
+    request.savedEmojiCount = settings.savedEmojiCount;
+    request.reviveEmojiCount = playState.reviveEmojiCount;
+    request.isCountdownRunning = playState.hasCountdownStarted;
+    request.timeBonusAdded = {playState.gamePlaySecondIncrementAdded, playState.gamePlayThirdIncrementAdded};
+    request.nightMode = settings.nightMode;
+    const LevelPlan plan = config.dealer->planLevel(request, engine.random, area);
+    playState.reviveEmojiCount.reset();
+    playState.isDealtEmptyOnPurpose = plan.isEmptyDeal;
+    if (plan.isEmptyDeal) {
+        logLevelUp();
+        return;
+    }
+    playState.tableSize = plan.tableSize;
+    if (plan.consumesSavedState) playState.useSavedState = false;
+    playState.levelNumber = plan.levelNumber;
+    engine.displayList.setText(playView.levelNumberText,
+                               std::to_string(playState.levelNumber) + "/" + std::to_string(playState.totalLevels));
+    if (plan.progressWidth) {
+        engine::Tween grow;
+        grow.values = {{engine::TweenProperty::width, *plan.progressWidth}};
+        grow.time = 500.0;
+        grow.easing = engine::Easing::inOutBack;
+        engine.tweens.to(playView.progressLevelRect, std::move(grow));
+    }
+    const engine::Color base = backdropBaseColour(settings.nightMode);
+    if (plan.farDiscColour) {
+        if (engine::Node* far = node(playView.farBackgroundCircle))
+            far->fill = engine::Paint::gradient(base, *plan.farDiscColour, engine::GradientDirection::right);
+    }
+    if (plan.nearDiscColour) colorChange(base, *plan.nearDiscColour);
+    if (!plan.isReviveBoard) {
+        if (plan.timeBonus) giveTimeBonus(*plan.timeBonus);
+        if (plan.movesStars) rearrangeStars();
+        payLifeGems(plan.lifeGems);
+    }
+    for (const PlannedEmoji& emoji : config.dealer->layBoard(plan, engine.random, area))
+        drawEmoji(emoji.emojiNumber, emoji.slot);
+    logLevelUp();
+}
+
+void PlayEngine::payLifeGems(int gems) {
+    if (gems <= 0) return;
+    playState.gemNumber += gems;
+    playState.currentPlayGemNumberEarned += gems;
+    engine.displayList.setText(playView.gemNumberText, std::to_string(playState.gemNumber));
+    engine::Tween pulse;
+    pulse.values = {{engine::TweenProperty::xScale, 0.6}, {engine::TweenProperty::yScale, 0.6}};
+    pulse.easing = engine::Easing::continuousLoop;
+    pulse.time = gems == 1 ? 500.0 : 700.0;
+    pulse.iterations = gems == 1 ? 1 : 2;
+    engine.tweens.to(playView.gem, std::move(pulse));
+}
+
+void PlayEngine::giveTimeBonus(const TimeBonusGrant& bonus) {
+    engine.timers.cancel(playState.countDownTimer);
+    engine.timers.cancel(playState.circularShrinkingGreenToRedTransitionTimer);
+    playState.secondsLeft += bonus.seconds;
+    playState.timeBonusAdded(bonus.index) = true;
+    engine.displayList.setText(playView.secondsText, std::to_string(playState.secondsLeft));
+    circularShrinkingTimer();
+    countDownUpdate();
+}
+
+void PlayEngine::logLevelUp() {
+    engine::Analytics* analytics = context.globalData.analytics;
+    if (!settings.analyticsConsent || !analytics) return;
+    analytics->logEvent("level_up", {{"level", playState.levelNumber}});
+}
+
+int PlayEngine::emojiTargetFinder() {
+    if (!emojiBoard.isEmpty()) {
+        const auto& entries = emojiBoard.entries();
+        const BoardEmoji& chosen = entries[static_cast<std::size_t>(engine.random.between(0, static_cast<int>(entries.size()) - 1))];
+        target = chosen.emojiNumber;
+        playState.emojiTargetFinderFrameNumber = chosen.frameNum;
+        const engine::ContentMetrics& metrics = engine.metrics();
+        const std::optional<EmojiFrame> frame = emojiFrame(target);
+        playView.targetEmojiImage =
+            engine.displayList.createImage(sceneView, sheetFor(frame ? frame->sheet : 0), chosen.frameNum);
+        engine::Node& picture = *node(playView.targetEmojiImage);
+        picture.name = std::to_string(target);
+        picture.x = metrics.visibleX(0.44);
+        picture.y = metrics.visibleY(0.1);
+        picture.xScale = picture.yScale = 0.001;
+        engine::Tween grow;
+        grow.values = {{engine::TweenProperty::xScale, 0.95}, {engine::TweenProperty::yScale, 0.95}};
+        grow.easing = engine::Easing::inOutBack;
+        grow.time = entries.size() == 1 ? 1500.0 : 75.0;
+        engine.tweens.to(playView.targetEmojiImage, std::move(grow));
+    }
+    playState.timeOneForReaction = engine.clock.now();
+    return target;
+}
+
+std::optional<engine::Point> PlayEngine::positionOf(int emojiNumber) {
+    const BoardEmoji* emoji = emojiBoard.find(emojiNumber);
+    const engine::Node* object = emoji ? node(emoji->object) : nullptr;
+    if (!object) return std::nullopt;
+    return engine::Point{object->x, object->y};
+}
+
+}  // namespace game

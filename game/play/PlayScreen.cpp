@@ -1,0 +1,131 @@
+#include "game/play/PlayScreen.h"
+
+#include "game/image/EmojiSheets.h"
+#include "game/image/PlayScreenExtrasSheet.h"
+#include "game/image/StarSheet.h"
+#include "game/play/BoardDealer.h"
+
+namespace game {
+namespace {
+
+// Start-up hands these over; a scene entered on its own loads them itself.
+SharedSheets sharedSheetsFrom(const engine::SceneParams& params, engine::Backend& backend) {
+    SharedSheets shared = SharedSheets::from(params);
+    const auto emoji = emojiSheets();
+    if (!shared.star) shared.starInfo = &starSheet(), shared.star = backend.loadSheet(starSheet());
+    if (!shared.emoji4) shared.emoji4Info = emoji[3], shared.emoji4 = backend.loadSheet(*emoji[3]);
+    if (!shared.emoji5) shared.emoji5Info = emoji[4], shared.emoji5 = backend.loadSheet(*emoji[4]);
+    return shared;
+}
+
+}  // namespace
+
+PlayScreen::PlayScreen(GameContext& context, const PlayScreenConfig& config, RecordUploader uploadRecordToCloud)
+    : context(context), config(config), uploadRecordToCloud(std::move(uploadRecordToCloud)) {
+    engine::Backend& backend = context.engine.backend;
+    backend.device().setLowProfileBars();
+    const auto emoji = emojiSheets();
+    for (std::size_t i = 0; i < 3; ++i) sheets.emoji[i] = backend.loadSheet(*emoji[i]);
+    sheets.extras = backend.loadSheet(playScreenExtrasSheet());
+}
+
+void PlayScreen::create(const engine::SceneParams& params) {
+    context.engine.backend.device().setKeepAwake(true);
+    if (engine::JsonStore* store = context.globalData.recordStore)
+        if (std::optional<GameRecord> stored = GameRecord::load(*store)) record = std::move(*stored);
+    sheets.shared = sharedSheetsFrom(params, context.engine.backend);
+    sheets.emoji[3] = sheets.shared.emoji4;
+    sheets.emoji[4] = sheets.shared.emoji5;
+    PlaySettings settings;
+    settings.nightMode = record.get(keys::gameSettingsNightMode);
+    settings.soundOn = record.get(keys::gameSettingsSoundOn);
+    settings.firstTimePlay = record.get(keys::gameSettingsFirstTimePlay);
+    settings.analyticsConsent = record.get(keys::consentDataGoogleAnalytics);
+    if (config.resumeKeys) settings.savedEmojiCount = record.get(config.resumeKeys->lastTableSize);
+    play = std::make_unique<PlayEngine>(context, config, view(), sheets, settings);
+    play->takeStoredValues(record.get(keys::inGameAnalyticsTotalLifeGems), record.get(keys::inGameAnalyticsHighestScore),
+                             record.get(keys::inGameAnalyticsAverageReactionTime));
+    play->drawBackdrop();
+}
+
+void PlayScreen::show(engine::Phase phase, const engine::SceneParams& params) {
+    if (phase == engine::Phase::did) {
+        engine::Analytics* analytics = context.globalData.analytics;
+        if (analytics && record.get(keys::consentDataGoogleAnalytics)) analytics->setCurrentScreen(std::string(config.sceneName));
+        return;
+    }
+    std::optional<SavedGame> saved;
+    if (config.resumeKeys) saved = readSavedGame(record, *config.resumeKeys, config.totalLevels);
+    play->startGame(chooseGameStart(config, config.dealer->tableSizeOfFirstLevel(), saved, StartParams::from(params)),
+                    params.text("languagePref").value_or(context.currentLanguage));
+    context.engine.scenes.removeHidden();
+    context.engine.scenes.removeScene("gameOverScreen");
+    play->makeParticleSets();
+    play->drawHud();
+    play->dealFirstBoard();
+    play->buildDial();
+    play->loadTapSound();
+    play->startLoopTimers();
+    play->circularShrinkingTimer();
+    play->countDownUpdate();
+    play->startFirstTimeHint([this] { storeFirstTimeHintDone(); });
+}
+
+void PlayScreen::hide(engine::Phase phase) {
+    if (!play) return;
+    if (phase == engine::Phase::did) {
+        play->removeSecondsText();
+        return;
+    }
+    play->stopSound();
+    context.engine.tweens.cancelAll();
+    play->releaseTapSound();
+    play->cancelTimers();
+}
+
+void PlayScreen::destroy() {
+    context.engine.backend.device().setKeepAwake(false);
+    if (!play) return;
+    play->stopSound();
+    play->releaseTapSound();
+    EndOfGameServices services;
+    services.store = context.globalData.recordStore;
+    services.gameService = context.globalData.gameService;
+    services.isSignedIn = record.get(keys::gpgsDataUserPref) == "logged in";
+    services.uploadRecordToCloud = uploadRecordToCloud;
+    recordGameAtRemoval(config, play->gameChanges(), record, services);
+    play->cancelTimers();
+    for (std::size_t i = 0; i < 3; ++i) sheets.emoji[i].reset();
+}
+
+void PlayScreen::pauseGame() {
+    if (play) play->pauseGame();
+}
+
+void PlayScreen::resumeGame() {
+    if (play) play->resumeGame();
+}
+
+std::optional<int> PlayScreen::currentTarget() const {
+    if (!play || !play->board().contains(play->targetEmojiNumber())) return std::nullopt;
+    return play->targetEmojiNumber();
+}
+
+// The stored record may have changed since create; only the flag is ours to write.
+void PlayScreen::storeFirstTimeHintDone() {
+    record.set(keys::gameSettingsFirstTimePlay, false);
+    engine::JsonStore* store = context.globalData.recordStore;
+    if (!store) return;
+    GameRecord stored = GameRecord::load(*store).value_or(record);
+    stored.set(keys::gameSettingsFirstTimePlay, false);
+    stored.save(*store);
+}
+
+engine::SceneManager::Factory playScreenFactory(GameContext& context, const PlayScreenConfig& config,
+                                                RecordUploader uploadRecordToCloud) {
+    return [&context, &config, uploadRecordToCloud] {
+        return std::make_unique<PlayScreen>(context, config, uploadRecordToCloud);
+    };
+}
+
+}  // namespace game

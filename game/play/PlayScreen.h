@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/play/EndOfGame.h"
+#include "game/play/PausableScene.h"
+#include "game/play/PlayEngine.h"
+#include "game/startup/GameContext.h"
+#include "game/startup/GameRecord.h"
+
+#include <memory>
+#include <optional>
+
+namespace game {
+
+// One play screen: a configuration row run by the play engine.
+class PlayScreen final : public PausableScene {
+public:
+    PlayScreen(GameContext& context, const PlayScreenConfig& config, RecordUploader uploadRecordToCloud);
+
+    // Backdrop and stars; reads the record copy.
+    void create(const engine::SceneParams& params) override;
+    // "will" starts the game (HUD, first board, dial, timers); "did" reports the screen.
+    void show(engine::Phase phase, const engine::SceneParams& params) override;
+    // "will" stops sound, every animation and the timers.
+    void hide(engine::Phase phase) override;
+    // Writes the resume keys and counts the game.
+    void destroy() override;
+
+    void pauseGame() override;
+    void resumeGame() override;
+
+    // The emoji to find, while one is on the board.
+    std::optional<int> currentTarget() const;
+    const PlayEngine* playEngine() const { return play.get(); }
+
+private:
+    void storeFirstTimeHintDone();
+
+    GameContext& context;
+    const PlayScreenConfig& config;
+    RecordUploader uploadRecordToCloud;
+    GameRecord record;
+    PlaySheets sheets;
+    std::unique_ptr<PlayEngine> play;
+};
+
+engine::SceneManager::Factory playScreenFactory(GameContext& context, const PlayScreenConfig& config,
+                                                RecordUploader uploadRecordToCloud = {});
+
+}  // namespace game

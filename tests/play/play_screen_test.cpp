@@ -1,0 +1,145 @@
+#include "tests/support/PlayDriver.h"
+
+#include "game/startup/GameRecordKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::PlayDriver;
+namespace keys = game::keys;
+
+struct PlayScreenTest : ::testing::Test {
+    PlayDriver driver;
+
+    const game::PlayState& state() const { return driver.play().state(); }
+    const engine::Node* node(engine::NodeHandle handle) const { return driver.engine.displayList.get(handle); }
+};
+
+TEST_F(PlayScreenTest, ALifecycleFromEntryToRemoval) {
+    game::GameRecord record = driver.storedRecord();
+    record.set(keys::consentDataGoogleAnalytics, true);
+    driver.writeRecord(record);
+
+    driver.enter("playScreenA");
+    EXPECT_TRUE(driver.backend.keptAwake);
+    // A fresh record continues its defaults: 30 seconds, three numbers, of which layout 1 shows two.
+    EXPECT_EQ(state().secondsLeft, 30);
+    EXPECT_EQ(driver.play().board().size(), 2u);
+    ASSERT_TRUE(driver.target());
+    EXPECT_EQ(driver.analytics.events, (std::vector<std::string>{"level_up"}));
+    driver.advance(700);
+    EXPECT_EQ(driver.analytics.screens, (std::vector<std::string>{"playScreenA"}));
+    EXPECT_EQ(state().secondsLeft, 30);
+
+    driver.engine.scenes.gotoScene("menuScreen", engine::SceneEffect::none, 0, driver.baseParams());
+    const int secondsAtHide = driver.play().state().secondsLeft;
+    driver.advance(5000);
+    EXPECT_EQ(driver.play().state().secondsLeft, secondsAtHide);  // hiding stopped the countdown
+    EXPECT_FALSE(node(driver.play().view().secondsText));
+
+    driver.engine.scenes.removeScene("playScreenA");
+    EXPECT_FALSE(driver.backend.keptAwake);
+    const game::GameRecord stored = driver.storedRecord();
+    EXPECT_EQ(stored.get(keys::inGameAnalyticsTimeLeftA), secondsAtHide);
+    EXPECT_EQ(stored.get(keys::inGameAnalyticsLastTableSizeA), 2);
+    EXPECT_EQ(stored.get(keys::inGameAnalyticsTotalGamePlayed), 0);  // no taps: not counted
+}
+
+TEST_F(PlayScreenTest, AWrongTapEndsOnTheGameOverScreenOnce) {
+    driver.enter("playScreenA");
+    driver.advance(1000);
+    const int target = *driver.target();
+    ASSERT_TRUE(driver.tapWrongEmoji());
+    EXPECT_TRUE(state().isEnding);
+    EXPECT_EQ(driver.backend.vibrations, 1);
+    EXPECT_EQ(node(driver.play().view().farBackgroundCircle)->fill.toColor, (engine::Color{1.0, 0.2, 0.2}));
+    EXPECT_TRUE(node(driver.play().view().glowRectCorrect));
+    EXPECT_FALSE(driver.tapEmoji(target) && state().tapCounter != 1);  // the blocker swallows it
+    EXPECT_EQ(state().tapCounter, 1);
+
+    driver.advance(1590);
+    EXPECT_TRUE(driver.arrivals.empty());
+    driver.advance(3000);
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    const engine::SceneParams& params = driver.lastArrivalParams;
+    EXPECT_EQ(params.text("fromGameScreen"), "playScreenA");
+    EXPECT_EQ(params.number("fromScore"), 0.0);
+    EXPECT_EQ(params.number("emojiTableFrom"), 2.0);  // the tapped one and the target
+    EXPECT_EQ(params.number("timeLeftFrom"), 28.0);   // 2.6 s after the start
+    EXPECT_EQ(params.number("levelNumberFrom"), 1.0);
+    EXPECT_EQ(params.number("gemNumberFrom"), 20.0);
+    EXPECT_NE(params.sheet("emojiImageSheet5From"), nullptr);
+    EXPECT_EQ(driver.storedRecord().get(keys::inGameAnalyticsTimeLeftA), 28);
+}
+
+TEST_F(PlayScreenTest, ATimeOutGrowsTheDialThenEndsWithNoSecondsLeft) {
+    driver.enter("playScreenA1");
+    driver.advance(30'000);
+    EXPECT_EQ(state().secondsLeft, 0);
+    driver.advance(600);
+    EXPECT_TRUE(state().isEnding);
+    driver.advance(1000);
+    EXPECT_GT(node(driver.play().view().timerCircle)->xScale, 10.0);
+    EXPECT_TRUE(driver.arrivals.empty());
+    driver.advance(2000);
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    EXPECT_EQ(driver.lastArrivalParams.number("timeLeftFrom"), 0.0);
+    EXPECT_EQ(driver.lastArrivalParams.text("fromGameScreen"), "playScreenA1");
+}
+
+TEST_F(PlayScreenTest, APauseFreezesSecondsDialAndSpinsWhileStarsBlink) {
+    driver.enter("playScreenA2");  // layout 7 spins its emoji
+    driver.advance(1300);
+    const game::PlayView& view = driver.play().view();
+    const engine::NodeHandle emoji = driver.play().board().entries().front().object;
+    driver.screen()->pauseGame();
+    const int seconds = state().secondsLeft;
+    const double radius = node(view.timerCircle)->radius;
+    const double rotation = node(emoji)->rotation;
+    const double starAlpha = node(view.backgroundStars.front())->alpha;
+    driver.advance(5000);
+    EXPECT_EQ(state().secondsLeft, seconds);
+    EXPECT_EQ(node(view.timerCircle)->radius, radius);
+    EXPECT_EQ(node(emoji)->rotation, rotation);
+    EXPECT_NE(node(view.backgroundStars.front())->alpha, starAlpha);
+    EXPECT_FALSE(driver.backend.keptAwake);
+
+    // 700 ms of the running second were left when the pause began.
+    driver.screen()->resumeGame();
+    EXPECT_TRUE(driver.backend.keptAwake);
+    driver.advance(690);
+    EXPECT_EQ(state().secondsLeft, seconds);
+    driver.advance(20);
+    EXPECT_EQ(state().secondsLeft, seconds - 1);
+    EXPECT_NE(node(emoji)->rotation, rotation);
+}
+
+TEST_F(PlayScreenTest, TwoFastTapsOnATwoEmojiBoardGetANewBoard) {
+    driver.enter("playScreenA1");
+    driver.advance(250);
+    ASSERT_EQ(driver.play().board().size(), 2u);
+    ASSERT_TRUE(driver.tapTarget());
+    ASSERT_TRUE(driver.tapTarget());  // the last emoji, before the board check sees it
+    EXPECT_TRUE(driver.play().board().isEmpty());
+    driver.advance(100);
+    EXPECT_EQ(driver.play().board().size(), 3u);  // score 10 deals level 2
+    EXPECT_EQ(state().levelNumber, 2);
+    EXPECT_TRUE(driver.target());
+}
+
+TEST_F(PlayScreenTest, ACorrectTapScoresCountsAndNamesANewTarget) {
+    driver.enter("playScreenA2");
+    driver.advance(1000);
+    const int first = *driver.target();
+    ASSERT_TRUE(driver.tapTarget());
+    EXPECT_EQ(state().score, 5);
+    EXPECT_EQ(state().emojiSavedNumber, 1);
+    EXPECT_FALSE(driver.play().board().contains(first));
+    EXPECT_EQ(driver.play().board().size(), 7u);
+    EXPECT_NE(*driver.target(), first);
+    EXPECT_EQ(state().correctTapsByEmoji.at(first), 1);
+    EXPECT_NEAR(state().averageReactionTimeTotal, 500.0, 1e-6);  // stored 0, reaction 1000 ms
+}
+
+}  // namespace

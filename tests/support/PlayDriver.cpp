@@ -1,0 +1,138 @@
+#include "tests/support/PlayDriver.h"
+
+#include "game/image/EmojiSheets.h"
+#include "game/image/StarSheet.h"
+#include "game/play/arenaA/PlayScreenConfigsA.h"
+#include "game/startup/RecordDefaults.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+namespace testing_support {
+namespace {
+
+std::filesystem::path freshFolder() {
+    static std::atomic<int> next{0};
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("blipbash-play-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+class ArrivalScene final : public engine::Scene {
+public:
+    explicit ArrivalScene(PlayDriver& driver) : driver(driver) {}
+    void show(engine::Phase phase, const engine::SceneParams& params) override {
+        if (phase != engine::Phase::will) return;
+        driver.arrivals.push_back(name());
+        driver.lastArrivalParams = params;
+        // As the real screen does, the game-over screen removes the play scene it came from.
+        if (name() == "gameOverScreen") {
+            if (std::optional<std::string> from = params.text("fromGameScreen")) driver.engine.scenes.removeScene(*from);
+        }
+    }
+
+private:
+    PlayDriver& driver;
+};
+
+game::SharedSheets loadSharedSheets(engine::Backend& backend) {
+    game::SharedSheets sheets;
+    sheets.starInfo = &game::starSheet();
+    sheets.star = backend.loadSheet(game::starSheet());
+    sheets.emoji4Info = game::emojiSheets()[3];
+    sheets.emoji4 = backend.loadSheet(*game::emojiSheets()[3]);
+    sheets.emoji5Info = game::emojiSheets()[4];
+    sheets.emoji5 = backend.loadSheet(*game::emojiSheets()[4]);
+    return sheets;
+}
+
+}  // namespace
+
+PlayDriver::PlayDriver(std::uint32_t seed)
+    : engine(backend, seed),
+      folder(freshFolder()),
+      store(folder),
+      context{engine, globalData, loadSharedSheets(backend), "en", "3.1.1"} {
+    globalData.recordStore = &store;
+    globalData.analytics = &analytics;
+    globalData.gameService = &gameService;
+    writeRecord(game::buildDefaultRecord("27-12-2026", "3.1.1"));
+    auto upload = [this](const game::GameRecord& record) {
+        uploads.push_back(std::to_string(record.get(game::keys::inGameAnalyticsTotalGamePlayed)));
+    };
+    engine.scenes.registerScene("playScreenA", game::playScreenFactory(context, game::playScreenAConfig, upload));
+    engine.scenes.registerScene("playScreenA1", game::playScreenFactory(context, game::playScreenA1Config, upload));
+    engine.scenes.registerScene("playScreenA2", game::playScreenFactory(context, game::playScreenA2Config, upload));
+    engine.scenes.registerScene("playScreenA3", game::playScreenFactory(context, game::playScreenA3Config, upload));
+    for (const char* name : {"gameOverScreen", "congratScreen", "menuScreen", "overlayScreen"})
+        engine.scenes.registerScene(name, [this] { return std::make_unique<ArrivalScene>(*this); });
+}
+
+PlayDriver::~PlayDriver() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void PlayDriver::writeRecord(const game::GameRecord& record) { record.save(store); }
+
+game::GameRecord PlayDriver::storedRecord() const { return game::GameRecord::load(store).value_or(game::GameRecord{}); }
+
+void PlayDriver::enter(const std::string& sceneName, const engine::SceneParams& extra) {
+    engine::SceneParams params = context.sceneParams();
+    params.set("scoreTo", 0.0).set("overlayFrom", 0.0).set("playTimeTo", 30.0);
+    for (const char* key : {"scoreTo", "overlayFrom", "playTimeTo", "emojiTableFrom"})
+        if (std::optional<double> value = extra.number(key)) params.set(key, *value);
+    engine.scenes.gotoScene(sceneName, engine::SceneEffect::fromBottom, 600.0, std::move(params));
+}
+
+game::PlayScreen* PlayDriver::screen() const {
+    for (const char* name : {"playScreenA", "playScreenA1", "playScreenA2", "playScreenA3"})
+        if (auto* found = dynamic_cast<game::PlayScreen*>(engine.scenes.scene(name))) return found;
+    return nullptr;
+}
+
+std::optional<int> PlayDriver::target() const {
+    game::PlayScreen* play = screen();
+    return play ? play->currentTarget() : std::nullopt;
+}
+
+bool PlayDriver::tapEmoji(int emojiNumber) {
+    game::PlayScreen* play = screen();
+    if (!play) return false;
+    const game::BoardEmoji* emoji = nullptr;
+    for (const game::BoardEmoji& entry : play->playEngine()->board().entries())
+        if (entry.emojiNumber == emojiNumber) emoji = &entry;
+    if (!emoji || !engine.displayList.isAlive(emoji->object)) return false;
+    const engine::Point at = engine.displayList.worldTransform(emoji->object).apply({0.0, 0.0});
+    engine.touch(engine::TouchPhase::began, 1, at.x, at.y);
+    engine.touch(engine::TouchPhase::ended, 1, at.x, at.y);
+    return true;
+}
+
+bool PlayDriver::tapTarget() {
+    std::optional<int> number = target();
+    return number && tapEmoji(*number);
+}
+
+bool PlayDriver::tapWrongEmoji() {
+    game::PlayScreen* play = screen();
+    std::optional<int> number = target();
+    if (!play || !number) return false;
+    for (const game::BoardEmoji& entry : play->playEngine()->board().entries())
+        if (entry.emojiNumber != *number) return tapEmoji(entry.emojiNumber);
+    return false;
+}
+
+int PlayDriver::playCorrectly(int limit) {
+    int taps = 0;
+    while (taps < limit && screen() && currentScene() == screen()->name()) {
+        if (tapTarget()) ++taps;
+        advance(150.0);
+    }
+    return taps;
+}
+
+}  // namespace testing_support
