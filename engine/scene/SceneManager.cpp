@@ -141,7 +141,8 @@ void SceneManager::hideOverlayNow() {
         DispatchScope scope(dispatchDepth);
         shown->scene->hide(Phase::will);
     }
-    overlayScene.clear();
+    // The overlay still reaches the scene below in its hide "did"; the
+    // removal clears it.
     if (Loaded* shown = loaded(name)) {
         DispatchScope scope(dispatchDepth);
         shown->scene->hide(Phase::did);
@@ -155,7 +156,6 @@ void SceneManager::finishTransition() {
     applyEffect(done, 1.0);
     if (done.isOverlayHiding) {
         const std::string name = done.from;
-        if (overlayScene == name) overlayScene.clear();
         if (Loaded* hidden = loaded(name)) {
             DispatchScope scope(dispatchDepth);
             hidden->scene->hide(Phase::did);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/app/Engine.h"
+
+#include <memory>
+
+namespace engine {
+
+struct ScrollViewSpec {
+    double centreX = 0.0;
+    double centreY = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+    double scrollWidth = 0.0;  // extent of the content along x
+};
+
+// A strip that scrolls its content sideways: drag it, or fling it and it
+// glides to a stop within its extent. A touch that does not drag reaches
+// the control under it, so buttons inside still work.
+class ScrollView final {
+public:
+    ScrollView(Engine& engine, NodeHandle parent, const ScrollViewSpec& spec);
+
+    NodeHandle node() const { return state->group; }
+    // Children go here, at x from 0 to scrollWidth and y from 0 to height.
+    NodeHandle content() const { return state->content; }
+    // 0 at the start; grows as the content moves left.
+    double scrollOffset() const;
+
+private:
+    struct Sample {
+        double timeMs = 0.0;
+        double x = 0.0;
+    };
+    struct State {
+        explicit State(Engine& engine) : engine(engine) {}
+        Engine& engine;
+        NodeHandle group;
+        NodeHandle content;
+        double minX = 0.0;  // content x at the far end
+        double touchStartX = 0.0;
+        double contentStartX = 0.0;
+        bool isDragging = false;
+        NodeHandle focus;  // the control that took the touch
+        Sample older;
+        Sample newer;
+        TweenHandle glide;
+    };
+    static bool onTouch(State& state, const TouchEvent& event);
+    static void forward(State& state, const TouchEvent& event);
+    static void moveContent(State& state, double x);
+    static void glide(State& state);
+
+    std::shared_ptr<State> state;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "game/screens/MenuPlayStrip.h"
+
+#include "engine/ui/ImageButton.h"
+#include "engine/ui/ScrollView.h"
+#include "game/image/MainMenuSheet.h"
+#include "game/image/PlayButtonsSheet.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr double stripWidthOfVisible = 1.2;
+constexpr double stripHeightOfVisible = 0.4;
+constexpr double scrollWidthOfVisible = 2.9;
+constexpr double buttonScale = 0.85;
+constexpr double fullArenaRowOfHeight = 0.38;
+constexpr double shortGameRowOfHeight = 0.64;
+constexpr std::string_view overFrame = "playButtonOver";
+
+const engine::SheetInfo& sheetInfo(PlayButtonSheet sheet) {
+    return sheet == PlayButtonSheet::mainMenu ? mainMenuSheet() : playButtonsSheet();
+}
+
+double scaledWidth(const PlayButtonEntry& entry) {
+    const engine::SheetInfo& info = sheetInfo(entry.sheet);
+    return buttonScale * info.frame(info.getFrameIndex(entry.defaultFrame)).untrimmedWidth();
+}
+
+}  // namespace
+
+void buildPlayStrip(
+    engine::Engine& engine, engine::NodeHandle parent, const MenuSheets& sheets,
+    const std::array<bool, playButtonCount>& isOpen, const std::function<void(const PlayButtonEntry&)>& onPlay) {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    const double height = stripHeightOfVisible * metrics.visibleHeight;
+    const double scrollWidth = scrollWidthOfVisible * metrics.visibleWidth;
+    const engine::ScrollView strip(engine, parent,
+                                   {metrics.visibleX(0.5), metrics.visibleY(0.5),
+                                    stripWidthOfVisible * metrics.visibleWidth, height, scrollWidth});
+
+    const auto& entries = playButtonEntries();
+    double buttonsWidth = 0.0;
+    for (const PlayButtonEntry& entry : entries) buttonsWidth += scaledWidth(entry);
+    // The strip is wider than the screen: spread the spare room so both ends
+    // come to rest inside what shows.
+    const double hidden = (stripWidthOfVisible - 1.0) / 2.0 * metrics.visibleWidth;
+    const double gap = std::max(0.0, (scrollWidth - 2.0 * hidden - buttonsWidth) / (playButtonCount + 1));
+
+    double left = hidden + gap;
+    for (std::size_t k = 0; k < playButtonCount; ++k) {
+        const PlayButtonEntry& entry = entries[k];
+        const engine::SheetInfo& info = sheetInfo(entry.sheet);
+        const double width = scaledWidth(entry);
+        engine::ImageButton button = engine::ImageButton::create(
+            engine.displayList, strip.content(),
+            {entry.sheet == PlayButtonSheet::mainMenu ? sheets.mainMenu : sheets.playButtons,
+             info.getFrameIndex(entry.defaultFrame), info.getFrameIndex(overFrame), std::string(entry.id),
+             left + width / 2.0, (entry.isFullArena ? fullArenaRowOfHeight : shortGameRowOfHeight) * height,
+             [&entry, onPlay] { onPlay(entry); }});
+        left += width + gap;
+        button.setEnabled(isOpen[k]);
+
+        engine::Node& node = *engine.displayList.get(button.node());
+        node.xScale = node.yScale = 0.001;
+        node.alpha = 0.0;
+        engine::Tween scaleIn;
+        scaleIn.values = {{engine::TweenProperty::xScale, buttonScale},
+                          {engine::TweenProperty::yScale, buttonScale},
+                          {engine::TweenProperty::alpha, isOpen[k] ? 1.0 : 0.5}};
+        scaleIn.time = entry.scaleInMs;
+        scaleIn.easing = engine::Easing::inOutBack;
+        engine.tweens.to(button.node(), std::move(scaleIn));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/app/Engine.h"
+#include "game/screens/Backdrop.h"
+#include "game/startup/SharedSheets.h"
+
+#include <optional>
+
+namespace game {
+
+// The screens around the game that stand on the shared backdrop.
+enum class BackdropScreen {
+    menu,
+    gameOver,
+    congrat,
+    tutorial,
+    scoreboard,
+    settings,
+    languageSelector,  // its screen moves the second half of the stars lower itself
+    credit,
+    myAccount,
+};
+
+struct ScreenBackdrop {
+    BackdropDisc disc;
+    std::optional<StarField> stars;
+};
+
+// The disc and star field of one screen; the palette follows the night
+// mode except on the game-over and congratulation screens.
+ScreenBackdrop screenBackdrop(BackdropScreen screen, const engine::ContentMetrics& metrics, bool isNightMode);
+
+// Draws the disc first (below everything) and then the stars; returns the disc.
+engine::NodeHandle drawScreenBackdrop(engine::Engine& engine, engine::NodeHandle view, const SharedSheets& sheets,
+                                      const ScreenBackdrop& backdrop);
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/screens/openWebLink.h"
+
+#include "engine/ui/AlertPanel.h"
+
+namespace game {
+
+namespace {
+void showOpenFailure(engine::Engine& engine) {
+    engine::showAlert(engine, {"Error:", "Could not open in the web browser", {{"OK", {}}}});
+}
+}  // namespace
+
+void openWebLink(engine::Engine& engine, const std::string& address, WebLinkMode mode) {
+    engine::Device& device = engine.backend.device();
+    switch (mode) {
+    case WebLinkMode::askFirst:
+        if (device.canOpenUrl(address) && device.openUrl(address)) return;
+        break;
+    case WebLinkMode::openAndCheck:
+        if (device.openUrl(address)) return;
+        break;
+    }
+    showOpenFailure(engine);
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/screens/screenRecord.h"
+
+namespace game {
+
+GameRecord loadScreenRecord(const GlobalData& globalData) {
+    if (globalData.recordStore == nullptr) return GameRecord{};
+    return GameRecord::load(*globalData.recordStore).value_or(GameRecord{});
+}
+
+void saveScreenRecord(const GlobalData& globalData, const GameRecord& record) {
+    if (globalData.recordStore != nullptr) record.save(*globalData.recordStore);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/screens/shareGameLink.h"
+
+#include "BuildSettings.h"
+#include "engine/ui/AlertPanel.h"
+#include "engine/ui/SharePanel.h"
+
+namespace game {
+
+std::string shareLink(std::string_view targetStore) {
+    return targetStore == "google" ? settings::developerStorePageUrl : settings::makerSiteUrl;
+}
+
+void shareGameLink(engine::Engine& engine) {
+    const std::string link = shareLink(settings::targetStore);
+    // The desktop pop-up shares by copying; a link the device could not
+    // open would be no use to whoever receives it.
+    if (engine.backend.device().canOpenUrl(link)) {
+        engine::showSharePanel(engine, link);
+        return;
+    }
+    engine::showAlert(engine, {"Cannot send message.", "Please setup your social account.", {{"OK", {}}}});
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/screens/CongratScreen.h"
+#include "tests/screens/ScreenTestWorld.h"
+
+namespace {
+
+class CongratScreen : public screentest::ScreenTestWorld {
+protected:
+    CongratScreen() {
+        registerScreen<game::CongratScreen>("congratScreen");
+        go("congratScreen", params().set("fromScore", 120.0));
+    }
+    int liveBursts() {
+        const engine::Scene* scene = engine.scenes.scene("congratScreen");
+        int count = 0;
+        std::vector<engine::NodeHandle> pending{scene->view()};
+        while (!pending.empty()) {
+            const engine::Node* node = engine.displayList.get(pending.back());
+            pending.pop_back();
+            if (!node) continue;
+            if (node->kind == engine::NodeKind::emitter) ++count;
+            pending.insert(pending.end(), node->children.begin(), node->children.end());
+        }
+        return count;
+    }
+};
+
+TEST_F(CongratScreen, TenBurstsGoOffAndAreGoneWhenTheButtonsComeIn) {
+    engine.advance(5010);
+    EXPECT_EQ(liveBursts(), 3);  // made at 4000, 4500 and 5000; each lasts 1500 ms
+    engine.advance(1500);
+    EXPECT_EQ(liveBursts(), 0);
+}
+
+TEST_F(CongratScreen, NoButtonBefore6500MsThenTheMenuButtonLeads) {
+    engine.advance(6400);
+    EXPECT_EQ(control("menuButton"), nullptr);
+    EXPECT_EQ(control("share"), nullptr);
+    engine.advance(700);
+    ASSERT_TRUE(tapControl("menuButton"));
+    EXPECT_EQ(engine.scenes.currentSceneName(), "menuScreen");
+}
+
+TEST_F(CongratScreen, LeavingCancelsThePendingButtons) {
+    engine.advance(1000);
+    go("menuScreen", params());
+    engine.advance(7000);
+    EXPECT_EQ(control("menuButton"), nullptr);
+}
+
+}  // namespace

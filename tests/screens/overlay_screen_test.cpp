@@ -1,0 +1,80 @@
+#include "game/screens/GameOverScreen.h"
+#include "game/screens/MenuScreen.h"
+#include "game/screens/OverlayScreen.h"
+#include "tests/screens/ScreenTestWorld.h"
+
+namespace {
+
+class OverlayScreen : public screentest::ScreenTestWorld {
+protected:
+    OverlayScreen() {
+        registerScreen<game::OverlayScreen>("overlayScreen");
+        registerScreen<game::MenuScreen>("menuScreen");
+        registerScreen<game::GameOverScreen>("gameOverScreen");
+        registerFakePlayScreen("playScreenA1");
+        go("playScreenA1", params());
+        engine.advance(20);
+        engine.scenes.showOverlay("overlayScreen", engine::SceneEffect::fromTop, 400,
+                                  params().set("fromGameScreen", std::string("playScreenA1")));
+        engine.advance(450);
+    }
+};
+
+TEST_F(OverlayScreen, EachButtonPausesOnceAndOnlyCancelResumes) {
+    struct Case {
+        std::string button;
+        int resumes;
+        std::string current;
+        int playScenesMade;
+    };
+    const Case cases[] = {
+        {"cancelButton", 1, "playScreenA1", 1},
+        {"menuButton", 0, "menuScreen", 1},
+        {"replayButton", 0, "playScreenA1", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        go("menuScreen", params());
+        engine.advance(20);
+        playLog = {};
+        go("playScreenA1", params());
+        engine.advance(20);
+        engine.scenes.showOverlay("overlayScreen", engine::SceneEffect::fromTop, 400,
+                                  params().set("fromGameScreen", std::string("playScreenA1")));
+        engine.advance(450);
+
+        ASSERT_TRUE(tapControl(c.button));
+        engine.advance(600);
+        EXPECT_EQ(playLog.pauses, 1);
+        EXPECT_EQ(playLog.resumes, c.resumes);
+        EXPECT_EQ(engine.scenes.currentSceneName(), c.current);
+        EXPECT_EQ(engine.scenes.overlay(), nullptr);
+        EXPECT_EQ(playLog.creates, c.playScenesMade);
+    }
+}
+
+TEST_F(OverlayScreen, ReplayRebuildsThePlaySceneWithOverlayFromOne) {
+    ASSERT_TRUE(tapControl("replayButton"));
+    EXPECT_EQ(playLog.destroys, 1);  // the old game is written before the new one starts
+    engine.advance(500);
+    EXPECT_EQ(playLog.creates, 2);
+    EXPECT_EQ(playLog.lastShowParams.number("overlayFrom"), 1.0);
+    EXPECT_EQ(playLog.lastShowParams.text("languagePref"), "en");
+}
+
+TEST_F(OverlayScreen, APlayScreenThatEndsByItselfReachesGameOverWithoutAResume) {
+    engine.scenes.gotoScene("gameOverScreen", engine::SceneEffect::fromBottom, 400,
+                            params()
+                                .set("fromGameScreen", std::string("playScreenA1"))
+                                .set("fromScore", 40.0)
+                                .set("gemNumberFrom", 20.0)
+                                .set("timeLeftFrom", 0.0));
+    engine.advance(500);
+    EXPECT_EQ(engine.scenes.currentSceneName(), "gameOverScreen");
+    EXPECT_EQ(playLog.resumes, 0);
+    EXPECT_EQ(playLog.destroys, 1);
+    EXPECT_EQ(engine.scenes.overlay(), nullptr);
+    EXPECT_NE(control("menuButton"), nullptr);
+}
+
+}  // namespace
