@@ -128,10 +128,11 @@ bool PlayDriver::tapWrongEmoji() {
 
 int PlayDriver::playCorrectly(int limit) {
     int taps = 0;
-    while (taps < limit && screen() && currentScene() == screen()->name()) {
+    while (taps < limit && screen() && currentScene() == screen()->name() && !play().state().gameCompleted) {
         if (tapTarget()) ++taps;
         advance(150.0);
     }
+    advance(600.0);  // the game loop's next tick moves on
     return taps;
 }
 

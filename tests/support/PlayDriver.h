@@ -44,7 +44,8 @@ public:
     bool tapTarget();
     // Taps an emoji on the board that is not the target.
     bool tapWrongEmoji();
-    // Plays correct taps until the screen is left or `limit` taps were made.
+    // Plays correct taps until the game is completed or over, or `limit` taps
+    // were made; then lets the game loop move on.
     int playCorrectly(int limit = 1000);
 
     void advance(double ms) { engine.advance(ms); }
