@@ -128,6 +128,26 @@ TEST_F(PlayScreenTest, TwoFastTapsOnATwoEmojiBoardGetANewBoard) {
     EXPECT_TRUE(driver.target());
 }
 
+TEST_F(PlayScreenTest, AWrongTapJustBeforeTheTimeOutLeavesTheScreenOnce) {
+    driver.enter("playScreenA1");
+    driver.advance(29'800);
+    ASSERT_TRUE(driver.tapWrongEmoji());
+    driver.advance(6000);
+    EXPECT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    EXPECT_EQ(driver.lastArrivalParams.number("emojiTableFrom"), 2.0);
+}
+
+TEST_F(PlayScreenTest, ClearedEmojiTakeNoTouchWhileTheyFlyOut) {
+    driver.enter("playScreenA1");
+    driver.advance(250);
+    ASSERT_TRUE(driver.tapTarget());
+    const engine::NodeHandle last = driver.play().board().entries().front().object;
+    driver.advance(100);  // the board check clears it with its board
+    ASSERT_TRUE(node(last));
+    EXPECT_FALSE(node(last)->onTouch);
+    for (const game::BoardEmoji& emoji : driver.play().board().entries()) EXPECT_NE(emoji.object, last);
+}
+
 TEST_F(PlayScreenTest, ACorrectTapScoresCountsAndNamesANewTarget) {
     driver.enter("playScreenA2");
     driver.advance(1000);
