@@ -1,0 +1,121 @@
+#include "engine/app/Engine.h"
+#include "engine/null/NullBackend.h"
+#include "engine/store/JsonStore.h"
+#include "game/play/currentTarget.h"
+#include "game/startup/GameRecord.h"
+#include "game/startup/RecordDefaults.h"
+#include "game/startup/StartupOptions.h"
+#include "game/startup/main.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace keys = game::keys;
+constexpr double frameMs = 1000.0 / 60.0;
+
+// The whole game on the null backend, played through its touch input.
+class MainRoad : public ::testing::Test {
+protected:
+    void launch() {
+        engine::JsonStore store(folder.path() / "data");
+        game::GameRecord record = game::buildDefaultRecord("01-02-2026", "3.1.1");
+        record.set(keys::consentPopUpShownOnce, true);
+        record.set(keys::gpgsDataFirstTime, false);
+        record.save(store);
+        game = game::startGame(engine, {folder.path() / "data", folder.path() / "cloud", "", 11u});
+    }
+    game::GameRecord storedRecord() const {
+        return game::GameRecord::load(engine::JsonStore(folder.path() / "data")).value_or(game::GameRecord{});
+    }
+    const std::string& current() const { return engine.scenes.currentSceneName(); }
+
+    // The topmost touchable object of the current scene (or its overlay) named `id`.
+    std::optional<engine::Point> find(const std::string& id) const {
+        std::vector<engine::NodeHandle> pending;
+        if (const engine::Scene* scene = engine.scenes.scene(current())) pending.push_back(scene->view());
+        if (const engine::Scene* overlay = engine.scenes.overlay()) pending.push_back(overlay->view());
+        while (!pending.empty()) {
+            const engine::Node* node = engine.displayList.get(pending.back());
+            pending.pop_back();
+            if (!node || !node->isVisible) continue;
+            if (node->onTouch && (node->id == id || node->name == id))
+                return engine.displayList.worldTransform(node->self).apply({0.0, 0.0});
+            pending.insert(pending.end(), node->children.begin(), node->children.end());
+        }
+        return std::nullopt;
+    }
+    bool tap(const std::string& id) {
+        const std::optional<engine::Point> at = find(id);
+        if (!at) return false;
+        engine.touch(engine::TouchPhase::began, 1, at->x, at->y);
+        engine.step(frameMs);
+        engine.touch(engine::TouchPhase::ended, 1, at->x, at->y);
+        engine.step(frameMs);
+        return true;
+    }
+    bool tapTarget() {
+        const std::optional<int> target = game::currentTarget(engine.scenes);
+        return target && tap(std::to_string(*target));
+    }
+    bool tapWrongEmoji() {
+        const std::optional<int> target = game::currentTarget(engine.scenes);
+        for (int number = 1; number <= 240; ++number)
+            if (number != target && find(std::to_string(number))) return tap(std::to_string(number));
+        return false;
+    }
+
+    testing_support::TempFolder folder;
+    engine::NullBackend backend;
+    engine::Engine engine{backend, 11};
+    game::GameHandle game;
+};
+
+TEST_F(MainRoad, SplashMenuWrongTapReviveCompletionCongratulationsAndTheNextShortGame) {
+    launch();
+    engine.advance(1600);
+    ASSERT_EQ(current(), "menuScreen");
+    engine.advance(1000);
+
+    ASSERT_TRUE(tap("playButtonA1"));
+    engine.advance(800);
+    ASSERT_EQ(current(), "playScreenA1");
+    for (int correct = 0; correct < 3; ++correct) {
+        ASSERT_TRUE(tapTarget());
+        engine.advance(200);
+    }
+    ASSERT_TRUE(tapWrongEmoji());
+    engine.advance(2200);
+    ASSERT_EQ(current(), "gameOverScreen");
+    EXPECT_EQ(storedRecord().get(keys::inGameAnalyticsTotalGamePlayed), 1);
+
+    ASSERT_TRUE(tap("reviveButton"));
+    EXPECT_EQ(storedRecord().get(keys::inGameAnalyticsTotalGamePlayed), 0);
+    engine.advance(600);
+    ASSERT_EQ(current(), "playScreenA1");
+
+    for (int taps = 0; taps < 400 && current() == "playScreenA1"; ++taps) {
+        tapTarget();
+        engine.advance(150);
+    }
+    ASSERT_EQ(current(), "congratScreen");
+    engine.advance(7200);
+    ASSERT_TRUE(tap("menuButton"));
+    engine.advance(1500);
+
+    ASSERT_EQ(current(), "menuScreen");
+    const game::GameRecord record = storedRecord();
+    EXPECT_TRUE(record.get(keys::inGameAnalyticsGameCompletedA1));
+    EXPECT_EQ(record.get(keys::inGameAnalyticsTotalGamePlayed), 1);  // the revived game counts once
+    EXPECT_TRUE(find("playButtonA2"));
+    ASSERT_TRUE(tap("playButtonA2"));
+    engine.advance(800);
+    EXPECT_EQ(current(), "playScreenA2");
+}
+
+}  // namespace
