@@ -1,0 +1,99 @@
+// Frame cost of a real play screen at 1080 x 1920 pixels, headless: arena A
+// continued at level 19, its busiest board of 25 emoji, with the HUD, the
+// countdown dial's emitter, the stars and every timer running.
+//   playFrame:  update and render
+//   playUpdate: the update alone
+#include "BuildSettings.h"
+#include "engine/app/Engine.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/store/JsonStore.h"
+#include "game/SceneRegistry.h"
+#include "game/image/EmojiSheets.h"
+#include "game/image/StarSheet.h"
+#include "game/startup/GameContext.h"
+#include "game/startup/RecordDefaults.h"
+#include "game/startup/config.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr double frameMs = 1000.0 / 60.0;
+
+engine::SdlBackend& playBackend() {
+    static std::unique_ptr<engine::SdlBackend> backend = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        const game::DisplayConfig display = game::config(1080, 1920);
+        engine::SdlBackendOptions options;
+        options.headless = true;
+        options.pixelWidth = 1080;
+        options.pixelHeight = 1920;
+        options.contentWidth = display.contentWidth;
+        options.contentHeight = display.contentHeight;
+        options.assetDir = settings::assetDir;
+        return std::make_unique<engine::SdlBackend>(options);
+    }();
+    return *backend;
+}
+
+// A play screen entered on a saved arena A game at level 19 with a full board.
+struct BusiestBoard {
+    engine::Engine engine{playBackend()};
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("blipbash-play-bench-" + std::to_string(::getpid()));
+    engine::JsonStore store{folder};
+    game::GlobalData globalData;
+    game::GameContext context{engine, globalData, {}, "en", "3.1.1"};
+
+    BusiestBoard() {
+        game::GameRecord record = game::buildDefaultRecord("27-12-2026", "3.1.1");
+        record.set(game::keys::inGameAnalyticsTimeLeftA, 100000);
+        record.set(game::keys::inGameAnalyticsLastScoreA, 900);
+        record.set(game::keys::inGameAnalyticsLastLevelA, 19);
+        record.set(game::keys::inGameAnalyticsLastTableSizeA, 25);
+        record.set(game::keys::gameSettingsFirstTimePlay, false);
+        record.save(store);
+        globalData.recordStore = &store;
+        context.sheets.starInfo = &game::starSheet();
+        context.sheets.star = engine.backend.loadSheet(game::starSheet());
+        context.sheets.emoji4Info = game::emojiSheets()[3];
+        context.sheets.emoji4 = engine.backend.loadSheet(*game::emojiSheets()[3]);
+        context.sheets.emoji5Info = game::emojiSheets()[4];
+        context.sheets.emoji5 = engine.backend.loadSheet(*game::emojiSheets()[4]);
+        game::registerScenes(context);
+        engine::SceneParams params = context.sceneParams();
+        params.set("scoreTo", 0.0).set("overlayFrom", 0.0).set("playTimeTo", 30.0);
+        engine.scenes.gotoScene("playScreenA", engine::SceneEffect::none, 0.0, std::move(params));
+        engine.advance(2000);  // drop-ins done, the dial's emitter full
+    }
+    ~BusiestBoard() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+void playFrame(benchmark::State& state) {
+    BusiestBoard board;
+    for (auto _ : state) {
+        board.engine.step(frameMs);
+        board.engine.render();
+        board.engine.backend.present();
+        playBackend().waitForDrawing();
+    }
+}
+
+void playUpdate(benchmark::State& state) {
+    BusiestBoard board;
+    for (auto _ : state) board.engine.step(frameMs);
+}
+
+}  // namespace
+
+BENCHMARK(playFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(playUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
