@@ -62,7 +62,7 @@ NodeHandle showAlert(Engine& engine, Alert alert) {
     veilNode.fill = Paint::solid(veilColor);
     makeModal(veilNode);
 
-    const double panelWidth = std::min(metrics.visibleWidth * 0.82, 620.0);
+    const double panelWidth = std::min(metrics.visibleWidth * 0.9, 660.0);
     const double innerWidth = panelWidth - 2.0 * padding;
     const NodeHandle panel = displayList.createRoundedRect(group, centreX, centreY, panelWidth, 0.0, 24.0);
     Node& panelNode = *displayList.get(panel);
@@ -70,7 +70,7 @@ NodeHandle showAlert(Engine& engine, Alert alert) {
     makeModal(panelNode);
 
     const NodeHandle title = addText(displayList, group, alert.title, 38.0, true, titleColor, innerWidth);
-    const NodeHandle text = addText(displayList, group, alert.text, 30.0, false, textColor, innerWidth);
+    const NodeHandle text = addText(displayList, group, alert.text, 28.0, false, textColor, innerWidth);
     const double titleHeight = heightOf(displayList, title);
     const double textHeight = heightOf(displayList, text);
     const bool hasButtons = !alert.buttons.empty();
