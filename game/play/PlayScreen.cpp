@@ -4,6 +4,7 @@
 #include "game/image/PlayScreenExtrasSheet.h"
 #include "game/image/StarSheet.h"
 #include "game/play/BoardDealer.h"
+#include "game/startup/uploadRecordToCloud.h"
 
 namespace game {
 namespace {
@@ -20,8 +21,7 @@ SharedSheets sharedSheetsFrom(const engine::SceneParams& params, engine::Backend
 
 }  // namespace
 
-PlayScreen::PlayScreen(GameContext& context, const PlayScreenConfig& config, RecordUploader uploadRecordToCloud)
-    : context(context), config(config), uploadRecordToCloud(std::move(uploadRecordToCloud)) {
+PlayScreen::PlayScreen(GameContext& context, const PlayScreenConfig& config) : context(context), config(config) {
     engine::Backend& backend = context.engine.backend;
     backend.device().setLowProfileBars();
     const auto emoji = emojiSheets();
@@ -92,7 +92,9 @@ void PlayScreen::destroy() {
     services.store = context.globalData.recordStore;
     services.gameService = context.globalData.gameService;
     services.isSignedIn = record.get(keys::gpgsDataUserPref) == "logged in";
-    services.uploadRecordToCloud = uploadRecordToCloud;
+    services.uploadRecordToCloud = [this](const GameRecord& saved) {
+        game::uploadRecordToCloud(context, std::make_shared<GameRecord>(saved));
+    };
     recordGameAtRemoval(config, play->gameChanges(), record, services);
     play->cancelTimers();
     for (std::size_t i = 0; i < 3; ++i) sheets.emoji[i].reset();
@@ -121,11 +123,8 @@ void PlayScreen::storeFirstTimeHintDone() {
     stored.save(*store);
 }
 
-engine::SceneManager::Factory playScreenFactory(GameContext& context, const PlayScreenConfig& config,
-                                                RecordUploader uploadRecordToCloud) {
-    return [&context, &config, uploadRecordToCloud] {
-        return std::make_unique<PlayScreen>(context, config, uploadRecordToCloud);
-    };
+engine::SceneManager::Factory playScreenFactory(GameContext& context, const PlayScreenConfig& config) {
+    return [&context, &config] { return std::make_unique<PlayScreen>(context, config); };
 }
 
 }  // namespace game

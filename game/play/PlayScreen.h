@@ -14,7 +14,7 @@ namespace game {
 // One play screen: a configuration row run by the play engine.
 class PlayScreen final : public PausableScene {
 public:
-    PlayScreen(GameContext& context, const PlayScreenConfig& config, RecordUploader uploadRecordToCloud);
+    PlayScreen(GameContext& context, const PlayScreenConfig& config);
 
     // Backdrop and stars; reads the record copy.
     void create(const engine::SceneParams& params) override;
@@ -37,13 +37,11 @@ private:
 
     GameContext& context;
     const PlayScreenConfig& config;
-    RecordUploader uploadRecordToCloud;
     GameRecord record;
     PlaySheets sheets;
     std::unique_ptr<PlayEngine> play;
 };
 
-engine::SceneManager::Factory playScreenFactory(GameContext& context, const PlayScreenConfig& config,
-                                                RecordUploader uploadRecordToCloud = {});
+engine::SceneManager::Factory playScreenFactory(GameContext& context, const PlayScreenConfig& config);
 
 }  // namespace game

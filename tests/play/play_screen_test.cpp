@@ -148,6 +148,40 @@ TEST_F(PlayScreenTest, ClearedEmojiTakeNoTouchWhileTheyFlyOut) {
     for (const game::BoardEmoji& emoji : driver.play().board().entries()) EXPECT_NE(emoji.object, last);
 }
 
+TEST(PlayScreenReports, ACountedFullArenaGameReportsAndUploadsWhileSignedIn) {
+    for (const char* scene : {"playScreenA", "playScreenA1"}) {
+        PlayDriver driver;
+        game::GameRecord record = driver.storedRecord();
+        record.set(keys::gpgsDataUserPref, "logged in");
+        driver.writeRecord(record);
+        driver.enter(scene);
+        driver.advance(700);
+        ASSERT_TRUE(driver.tapTarget());
+        driver.advance(150);
+        ASSERT_TRUE(driver.tapWrongEmoji());
+        driver.advance(2000);
+        ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+        EXPECT_EQ(driver.storedRecord().get(keys::inGameAnalyticsTotalGamePlayed), 1);
+        const bool reports = std::string(scene) == "playScreenA";
+        // Two games-played steps and four emoji-saved steps; no board paid gems.
+        EXPECT_EQ(driver.gameService.calls.size(), reports ? 6u : 0u) << scene;
+        EXPECT_EQ(driver.gameService.opensRequested, reports ? 1 : 0) << scene;
+    }
+}
+
+TEST_F(PlayScreenTest, ARevivedGameWithNoSecondsEndsAtTheFirstLoopTick) {
+    engine::SceneParams revive;
+    revive.set("scoreTo", 50.0).set("playTimeTo", 0.0).set("emojiTableFrom", 3.0);
+    driver.enter("playScreenA2", revive);
+    EXPECT_TRUE(state().circularShrinkingGreenToRedTransitionTimer.isNull());
+    EXPECT_TRUE(state().countDownTimer.isNull());
+    driver.advance(510);
+    EXPECT_TRUE(state().isEnding);
+    driver.advance(2100);
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    EXPECT_EQ(driver.lastArrivalParams.number("timeLeftFrom"), 0.0);
+}
+
 TEST_F(PlayScreenTest, ACorrectTapScoresCountsAndNamesANewTarget) {
     driver.enter("playScreenA2");
     driver.advance(1000);

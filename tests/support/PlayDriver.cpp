@@ -60,13 +60,10 @@ PlayDriver::PlayDriver(std::uint32_t seed)
     globalData.analytics = &analytics;
     globalData.gameService = &gameService;
     writeRecord(game::buildDefaultRecord("27-12-2026", "3.1.1"));
-    auto upload = [this](const game::GameRecord& record) {
-        uploads.push_back(std::to_string(record.get(game::keys::inGameAnalyticsTotalGamePlayed)));
-    };
-    engine.scenes.registerScene("playScreenA", game::playScreenFactory(context, game::playScreenAConfig, upload));
-    engine.scenes.registerScene("playScreenA1", game::playScreenFactory(context, game::playScreenA1Config, upload));
-    engine.scenes.registerScene("playScreenA2", game::playScreenFactory(context, game::playScreenA2Config, upload));
-    engine.scenes.registerScene("playScreenA3", game::playScreenFactory(context, game::playScreenA3Config, upload));
+    engine.scenes.registerScene("playScreenA", game::playScreenFactory(context, game::playScreenAConfig));
+    engine.scenes.registerScene("playScreenA1", game::playScreenFactory(context, game::playScreenA1Config));
+    engine.scenes.registerScene("playScreenA2", game::playScreenFactory(context, game::playScreenA2Config));
+    engine.scenes.registerScene("playScreenA3", game::playScreenFactory(context, game::playScreenA3Config));
     for (const char* name : {"gameOverScreen", "congratScreen", "menuScreen", "overlayScreen"})
         engine.scenes.registerScene(name, [this] { return std::make_unique<ArrivalScene>(*this); });
 }

@@ -62,7 +62,6 @@ public:
     ScriptedGameService gameService;
     game::GlobalData globalData;
     game::GameContext context;
-    std::vector<std::string> uploads;
 };
 
 }  // namespace testing_support
