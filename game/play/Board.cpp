@@ -5,7 +5,8 @@
 namespace game {
 
 void Board::insert(int pos, BoardEmoji entry) {
-    const auto index = static_cast<std::size_t>(std::clamp<long long>(pos - 1, 0, static_cast<long long>(emoji.size())));
+    const long long last = static_cast<long long>(emoji.size());
+    const auto index = static_cast<std::size_t>(std::clamp<long long>(pos - 1, 0, last));
     emoji.insert(emoji.begin() + static_cast<std::ptrdiff_t>(index), std::move(entry));
 }
 

@@ -56,7 +56,8 @@ std::vector<AchievementCall> achievementCalls(char arena, const GameRecord& reco
 }
 
 void submitLeaderboardScores(engine::GameService& service, const GameRecord& record) {
-    for (const LeaderboardScore& entry : leaderboardScores(record)) service.submitScore(leaderboardId(entry.board), entry.score);
+    for (const LeaderboardScore& entry : leaderboardScores(record))
+        service.submitScore(leaderboardId(entry.board), entry.score);
 }
 
 void reportAchievements(engine::GameService& service, char arena, const GameRecord& record, const GameResult& result) {

@@ -7,7 +7,14 @@
 
 namespace game {
 
-enum class Leaderboard { bestScore, totalEmojiSaved, bestEmojiSaved, averageReactionTime, averageEmojiSaved, averageScore };
+enum class Leaderboard {
+    bestScore,
+    totalEmojiSaved,
+    bestEmojiSaved,
+    averageReactionTime,
+    averageEmojiSaved,
+    averageScore,
+};
 
 struct LeaderboardScore {
     Leaderboard board;

@@ -49,7 +49,8 @@ GameStart chooseGameStart(const PlayScreenConfig& config, int firstTableSize, co
     start.isRevive = true;
     start.score = scoreTo;
     start.secondsLeft = std::max(wholeNumber(params.playTimeTo).value_or(0), 0);
-    if (std::optional<int> emojiLeft = wholeNumber(params.emojiTableFrom)) start.reviveEmojiCount = std::max(*emojiLeft, 0);
+    if (std::optional<int> emojiLeft = wholeNumber(params.emojiTableFrom))
+        start.reviveEmojiCount = std::max(*emojiLeft, 0);
     return start;
 }
 

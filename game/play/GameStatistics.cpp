@@ -24,7 +24,8 @@ void saveGameStatistics(GameRecord& record, const GameResult& result, const Play
 
 GameAverages gameAverages(const GameRecord& record) {
     const double games = std::max(record.get(keys::inGameAnalyticsTotalGamePlayed), 1);
-    return {record.get(keys::inGameAnalyticsTotalScore) / games, record.get(keys::inGameAnalyticsTotalEmojiSaved) / games};
+    return {record.get(keys::inGameAnalyticsTotalScore) / games,
+            record.get(keys::inGameAnalyticsTotalEmojiSaved) / games};
 }
 
 }  // namespace game

@@ -75,17 +75,23 @@ void PlayEngine::emojiEffects(BoardEmoji& emoji, int animation, double x, double
     dropIn.easing = engine::Easing::outExpo;
     engine.tweens.from(emoji.object, std::move(dropIn));
 
-    auto start = [&](engine::Tween tween) { emoji.effects.push_back(engine.tweens.to(emoji.object, std::move(tween))); };
+    auto start = [&](engine::Tween tween) {
+        emoji.effects.push_back(engine.tweens.to(emoji.object, std::move(tween)));
+    };
     auto pulse = [&](int low, int high, double period) {
         const double scale = random.between(low, high) / 100.0;
         start(loop({{engine::TweenProperty::xScale, scale}, {engine::TweenProperty::yScale, scale}}, period));
     };
+    // Offsets are whole content units between fractions of the visible size.
+    auto offset = [&](double low, double high, double size) {
+        return random.between(static_cast<int>(low * size), static_cast<int>(high * size));
+    };
     auto sway = [&] {
-        const int d = random.between(static_cast<int>(0.01 * metrics.visibleWidth), static_cast<int>(0.05 * metrics.visibleWidth));
+        const int d = offset(0.01, 0.05, metrics.visibleWidth);
         start(loop({{engine::TweenProperty::x, x + d}}, 400.0));
     };
     auto bob = [&] {
-        const int d = random.between(static_cast<int>(0.01 * metrics.visibleHeight), static_cast<int>(0.03 * metrics.visibleHeight));
+        const int d = offset(0.01, 0.03, metrics.visibleHeight);
         start(loop({{engine::TweenProperty::y, y + d}}, 400.0));
     };
     switch (animation) {
@@ -217,7 +223,8 @@ void PlayEngine::logLevelUp() {
 int PlayEngine::emojiTargetFinder() {
     if (!emojiBoard.isEmpty()) {
         const auto& entries = emojiBoard.entries();
-        const BoardEmoji& chosen = entries[static_cast<std::size_t>(engine.random.between(0, static_cast<int>(entries.size()) - 1))];
+        const int pick = engine.random.between(0, static_cast<int>(entries.size()) - 1);
+        const BoardEmoji& chosen = entries[static_cast<std::size_t>(pick)];
         target = chosen.emojiNumber;
         playState.emojiTargetFinderFrameNumber = chosen.frameNum;
         const engine::ContentMetrics& metrics = engine.metrics();

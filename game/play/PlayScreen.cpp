@@ -2,24 +2,10 @@
 
 #include "game/image/EmojiSheets.h"
 #include "game/image/PlayScreenExtrasSheet.h"
-#include "game/image/StarSheet.h"
 #include "game/play/BoardDealer.h"
 #include "game/startup/uploadRecordToCloud.h"
 
 namespace game {
-namespace {
-
-// Start-up hands these over; a scene entered on its own loads them itself.
-SharedSheets sharedSheetsFrom(const engine::SceneParams& params, engine::Backend& backend) {
-    SharedSheets shared = SharedSheets::from(params);
-    const auto emoji = emojiSheets();
-    if (!shared.star) shared.starInfo = &starSheet(), shared.star = backend.loadSheet(starSheet());
-    if (!shared.emoji4) shared.emoji4Info = emoji[3], shared.emoji4 = backend.loadSheet(*emoji[3]);
-    if (!shared.emoji5) shared.emoji5Info = emoji[4], shared.emoji5 = backend.loadSheet(*emoji[4]);
-    return shared;
-}
-
-}  // namespace
 
 PlayScreen::PlayScreen(GameContext& context, const PlayScreenConfig& config) : context(context), config(config) {
     engine::Backend& backend = context.engine.backend;
@@ -33,7 +19,7 @@ void PlayScreen::create(const engine::SceneParams& params) {
     context.engine.backend.device().setKeepAwake(true);
     if (engine::JsonStore* store = context.globalData.recordStore)
         if (std::optional<GameRecord> stored = GameRecord::load(*store)) record = std::move(*stored);
-    sheets.shared = sharedSheetsFrom(params, context.engine.backend);
+    sheets.shared = SharedSheets::from(params);
     sheets.emoji[3] = sheets.shared.emoji4;
     sheets.emoji[4] = sheets.shared.emoji5;
     PlaySettings settings;
@@ -43,15 +29,17 @@ void PlayScreen::create(const engine::SceneParams& params) {
     settings.analyticsConsent = record.get(keys::consentDataGoogleAnalytics);
     if (config.resumeKeys) settings.savedEmojiCount = record.get(config.resumeKeys->lastTableSize);
     play = std::make_unique<PlayEngine>(context, config, view(), sheets, settings);
-    play->takeStoredValues(record.get(keys::inGameAnalyticsTotalLifeGems), record.get(keys::inGameAnalyticsHighestScore),
-                             record.get(keys::inGameAnalyticsAverageReactionTime));
+    play->takeStoredValues(record.get(keys::inGameAnalyticsTotalLifeGems),
+                           record.get(keys::inGameAnalyticsHighestScore),
+                           record.get(keys::inGameAnalyticsAverageReactionTime));
     play->drawBackdrop();
 }
 
 void PlayScreen::show(engine::Phase phase, const engine::SceneParams& params) {
     if (phase == engine::Phase::did) {
         engine::Analytics* analytics = context.globalData.analytics;
-        if (analytics && record.get(keys::consentDataGoogleAnalytics)) analytics->setCurrentScreen(std::string(config.sceneName));
+        if (analytics && record.get(keys::consentDataGoogleAnalytics))
+            analytics->setCurrentScreen(std::string(config.sceneName));
         return;
     }
     std::optional<SavedGame> saved;

@@ -30,7 +30,8 @@ public:
         driver.lastArrivalParams = params;
         // As the real screen does, the game-over screen removes the play scene it came from.
         if (name() == "gameOverScreen") {
-            if (std::optional<std::string> from = params.text("fromGameScreen")) driver.engine.scenes.removeScene(*from);
+            if (std::optional<std::string> from = params.text("fromGameScreen"))
+                driver.engine.scenes.removeScene(*from);
         }
     }
 

@@ -11,7 +11,8 @@ constexpr double arenaAStarScale = 0.32;
 constexpr double arenaAStarDriftTime = 5000.0;
 
 const ResumeKeys arenaAResumeKeys{keys::inGameAnalyticsTimeLeftA,
-                                  {&keys::inGameAnalyticsSecondIncrementAddedA, &keys::inGameAnalyticsThirdIncrementAddedA},
+                                  {&keys::inGameAnalyticsSecondIncrementAddedA,
+                                   &keys::inGameAnalyticsThirdIncrementAddedA},
                                   keys::inGameAnalyticsLastLevelA,
                                   keys::inGameAnalyticsLastScoreA,
                                   keys::inGameAnalyticsLastTableSizeA};
