@@ -22,8 +22,8 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* usageText() {
-    return "usage: blipbash [--headless] [--size WxH] [--data-dir DIR] [--seed N] [--scene NAME]\n"
-           "                [--script FILE|-] [--screenshot FILE --at MS] [--trace]\n";
+    return "usage: blipbash [--headless] [--size WxH] [--data-dir DIR] [--cloud-dir DIR] [--seed N]\n"
+           "                [--scene NAME] [--script FILE|-] [--screenshot FILE --at MS] [--trace]\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
@@ -32,6 +32,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
     const std::map<std::string, Reader> withValue{
         {"--size", [&](const std::string& v) { return parseSize(v, options.pixelWidth, options.pixelHeight); }},
         {"--data-dir", [&](const std::string& v) { return !(options.dataDir = v).empty(); }},
+        {"--cloud-dir", [&](const std::string& v) { return !(options.cloudDir = v).empty(); }},
         {"--seed",
          [&](const std::string& v) {
              std::uint32_t seed = 0;

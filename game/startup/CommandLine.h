@@ -13,6 +13,7 @@ struct CommandLine {
     int pixelWidth = 0;
     int pixelHeight = 0;
     std::string dataDir;
+    std::string cloudDir;  // the local game service's slots; shared by installs that name the same folder
     std::optional<std::uint32_t> seed;
     std::string scene;
     std::string scriptPath;  // "-" reads standard input

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RejectedCommandLines,
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     std::optional<game::CommandLine> options = game::parseCommandLine(
-        {"--headless", "--size", "1536x2048", "--data-dir", "/tmp/d", "--seed", "42", "--scene", "menuScreen",
+        {"--headless", "--size", "1536x2048", "--data-dir", "/tmp/d", "--cloud-dir", "/tmp/c", "--seed", "42", "--scene", "menuScreen",
          "--screenshot", "out.png", "--at", "1500", "--trace"},
         error);
     ASSERT_TRUE(options) << error;
@@ -42,6 +42,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->pixelWidth, 1536);
     EXPECT_EQ(options->pixelHeight, 2048);
     EXPECT_EQ(options->dataDir, "/tmp/d");
+    EXPECT_EQ(options->cloudDir, "/tmp/c");
     EXPECT_EQ(options->seed, 42u);
     EXPECT_EQ(options->scene, "menuScreen");
     EXPECT_EQ(options->screenshotPath, "out.png");
