@@ -1,6 +1,5 @@
 #include "game/play/PlayEngine.h"
 
-#include "game/image/PlayScreenExtrasSheet.h"
 #include "game/play/EmitterSets.h"
 #include "game/play/PlayPalette.h"
 #include "game/play/randomNumberTable.h"

@@ -14,6 +14,7 @@
 #include "game/startup/GameContext.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
