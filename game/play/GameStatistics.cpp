@@ -18,7 +18,10 @@ void saveGameStatistics(GameRecord& record, const GameResult& result, const Play
     record.set(keys::inGameAnalyticsTotalEmojiSaved,
                record.get(keys::inGameAnalyticsTotalEmojiSaved) + result.emojiSavedNumber);
     record.set(keys::inGameAnalyticsTotalGamePlayed, record.get(keys::inGameAnalyticsTotalGamePlayed) + 1);
-    record.set(keys::inGameAnalyticsTotalLifeGems, result.gemNumber);
+    // The balance as stored now plus what this game earned: gemNumber itself
+    // unless something (a rewarded video) changed the balance since create.
+    record.set(keys::inGameAnalyticsTotalLifeGems,
+               record.get(keys::inGameAnalyticsTotalLifeGems) + result.currentPlayGemNumberEarned);
     record.set(keys::inGameAnalyticsAverageReactionTime, result.averageReactionTimeTotal);
 }
 

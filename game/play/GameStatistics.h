@@ -12,7 +12,6 @@ struct GameResult {
     int emojiSavedNumber = 0;
     int levelNumber = 1;
     bool gameCompleted = false;
-    int gemNumber = 0;
     double averageReactionTimeTotal = 0.0;
     int currentPlayGemNumberEarned = 0;
 };

@@ -213,7 +213,6 @@ GameChanges PlayEngine::gameChanges() const {
                                          playState.emojiSavedNumber,
                                          playState.levelNumber,
                                          playState.gameCompleted,
-                                         playState.gemNumber,
                                          playState.averageReactionTimeTotal,
                                          playState.currentPlayGemNumberEarned};
     }

@@ -30,7 +30,6 @@ GameResult aGame() {
     result.emojiSavedNumber = 25;
     result.levelNumber = 8;
     result.gameCompleted = true;
-    result.gemNumber = 27;
     result.averageReactionTimeTotal = 812.5;
     result.currentPlayGemNumberEarned = 7;
     return result;
@@ -142,6 +141,11 @@ TEST(EndOfGame, AppliesTheGameToTheRecordAsStoredAtRemoval) {
     EXPECT_EQ(stored.get(keys::inGameAnalyticsLastTableSizeA), 4);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTotalLifeGems), 45);  // not counted: the balance stays
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTotalGamePlayed), 4);
+
+    changes.countedGame = aGame();  // 20 gems at create, 7 earned
+    game::applyGameChanges(stored, game::playScreenAConfig, changes);
+    EXPECT_EQ(stored.get(keys::inGameAnalyticsTotalLifeGems), 52);
+    EXPECT_EQ(stored.get(keys::inGameAnalyticsBlipbashed, 7), 8);
 }
 
 }  // namespace
