@@ -4,41 +4,19 @@
 //   full:   update and render of a busy scene: the discs, 60 turning and
 //           pulsing sprites, 100 blinking stars and a running emitter
 //   update: the same scene's update alone
-#include "BuildSettings.h"
+#include "bench/PhoneBackend.h"
 #include "engine/app/Engine.h"
 #include "engine/particles/EmitterParams.h"
-#include "engine/sdl/SdlBackend.h"
 #include "game/image/Emoji4Sheet.h"
 #include "game/image/StarSheet.h"
+#include "game/play/EmitterSets.h"
 #include "game/screens/Backdrop.h"
-#include "game/startup/config.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
 constexpr double frameMs = 1000.0 / 60.0;
-
-engine::SdlBackend& sharedBackend() {
-    static std::unique_ptr<engine::SdlBackend> backend = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        const game::DisplayConfig display = game::config(1080, 1920);
-        engine::SdlBackendOptions options;
-        options.headless = true;
-        options.pixelWidth = 1080;
-        options.pixelHeight = 1920;
-        options.contentWidth = display.contentWidth;
-        options.contentHeight = display.contentHeight;
-        options.assetDir = settings::assetDir;
-        return std::make_unique<engine::SdlBackend>(options);
-    }();
-    return *backend;
-}
 
 void drawDiscs(engine::Engine& engine) {
     const engine::ContentMetrics& metrics = engine.metrics();
@@ -80,57 +58,34 @@ void drawBusyScene(engine::Engine& engine) {
         pulse.tag = "emojiTag";
         engine.tweens.to(sprite, pulse);
     }
-    const nlohmann::json dial = {{"textureFileName", "image/particle_circle.png"},
-                                 {"maxParticles", 256},
-                                 {"duration", -1},
-                                 {"particleLifespan", 0.7237},
-                                 {"angle", -244.11},
-                                 {"angleVariance", -142.62},
-                                 {"speedVariance", 90.79},
-                                 {"gravityy", -671.05},
-                                 {"startParticleSize", 50.95},
-                                 {"startParticleSizeVariance", 53.47},
-                                 {"finishParticleSize", 64},
-                                 {"finishParticleSizeVariance", 64},
-                                 {"startColorRed", 0.8373094},
-                                 {"startColorGreen", 0.3031555},
-                                 {"startColorBlue", 1},
-                                 {"startColorAlpha", 0.5},
-                                 {"startColorVarianceAlpha", 0.5},
-                                 {"finishColorRed", 1},
-                                 {"finishColorGreen", 0.5443883},
-                                 {"finishColorBlue", 0.3699196},
-                                 {"blendFuncSource", 770},
-                                 {"blendFuncDestination", 1},
-                                 {"yCoordFlipped", -1}};
-    engine.displayList.createEmitter(layer, engine::EmitterParams::fromJson(dial), engine.random, metrics.visibleX(0.1),
+    engine.displayList.createEmitter(layer, engine::EmitterParams::fromJson(game::dialEmitterSet()), engine.random, metrics.visibleX(0.1),
                                      metrics.visibleY(0.08));
     engine.advance(1000);  // let the emitter fill up
 }
 
 void floorFrame(benchmark::State& state) {
-    engine::Engine engine(sharedBackend());
+    engine::Engine engine(bench::phoneBackend());
     drawDiscs(engine);
     for (auto _ : state) {
         engine.render();
         engine.backend.present();
-        sharedBackend().waitForDrawing();
+        bench::phoneBackend().waitForDrawing();
     }
 }
 
 void fullFrame(benchmark::State& state) {
-    engine::Engine engine(sharedBackend());
+    engine::Engine engine(bench::phoneBackend());
     drawBusyScene(engine);
     for (auto _ : state) {
         engine.step(frameMs);
         engine.render();
         engine.backend.present();
-        sharedBackend().waitForDrawing();
+        bench::phoneBackend().waitForDrawing();
     }
 }
 
 void updateOnly(benchmark::State& state) {
-    engine::Engine engine(sharedBackend());
+    engine::Engine engine(bench::phoneBackend());
     drawBusyScene(engine);
     for (auto _ : state) engine.step(frameMs);
 }

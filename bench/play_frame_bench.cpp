@@ -3,48 +3,27 @@
 // countdown dial's emitter, the stars and every timer running.
 //   playFrame:  update and render
 //   playUpdate: the update alone
-#include "BuildSettings.h"
 #include "engine/app/Engine.h"
-#include "engine/sdl/SdlBackend.h"
+#include "bench/PhoneBackend.h"
 #include "engine/store/JsonStore.h"
 #include "game/SceneRegistry.h"
 #include "game/image/EmojiSheets.h"
 #include "game/image/StarSheet.h"
 #include "game/startup/GameContext.h"
 #include "game/startup/RecordDefaults.h"
-#include "game/startup/config.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
 constexpr double frameMs = 1000.0 / 60.0;
 
-engine::SdlBackend& playBackend() {
-    static std::unique_ptr<engine::SdlBackend> backend = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        const game::DisplayConfig display = game::config(1080, 1920);
-        engine::SdlBackendOptions options;
-        options.headless = true;
-        options.pixelWidth = 1080;
-        options.pixelHeight = 1920;
-        options.contentWidth = display.contentWidth;
-        options.contentHeight = display.contentHeight;
-        options.assetDir = settings::assetDir;
-        return std::make_unique<engine::SdlBackend>(options);
-    }();
-    return *backend;
-}
-
 // A play screen entered on a saved arena A game at level 19 with a full board.
 struct BusiestBoard {
-    engine::Engine engine{playBackend()};
+    engine::Engine engine{bench::phoneBackend()};
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("blipbash-play-bench-" + std::to_string(::getpid()));
     engine::JsonStore store{folder};
@@ -84,7 +63,7 @@ void playFrame(benchmark::State& state) {
         board.engine.step(frameMs);
         board.engine.render();
         board.engine.backend.present();
-        playBackend().waitForDrawing();
+        bench::phoneBackend().waitForDrawing();
     }
 }
 
