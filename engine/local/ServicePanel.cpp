@@ -1,6 +1,7 @@
 #include "engine/local/ServicePanel.h"
 
 #include "engine/app/Engine.h"
+#include "engine/ui/ModalVeil.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -23,12 +24,8 @@ void ServicePanel::show(const std::string& title, const std::vector<std::string>
     const ContentMetrics& metrics = engine.metrics();
     group = displayList.createGroup(engine.topLayer());
 
-    NodeHandle backdrop = displayList.createRect(group, metrics.visibleX(0.5), metrics.visibleY(0.5),
-                                                 metrics.visibleWidth, metrics.visibleHeight);
-    Node& backdropNode = *displayList.get(backdrop);
-    backdropNode.fill = Paint::solid(backdropColor);
-    backdropNode.onTouch = [](const TouchEvent&) { return true; };
-    backdropNode.onTap = [this](const TapEvent&) {
+    NodeHandle backdrop = addModalVeil(displayList, group, metrics, backdropColor);
+    displayList.get(backdrop)->onTap = [this](const TapEvent&) {
         close();
         return true;
     };

@@ -1,6 +1,7 @@
 #include "engine/ui/AlertPanel.h"
 
 #include "engine/ui/ButtonTouch.h"
+#include "engine/ui/ModalVeil.h"
 
 #include <algorithm>
 #include <memory>
@@ -57,10 +58,7 @@ NodeHandle showAlert(Engine& engine, Alert alert) {
     const double centreX = metrics.visibleX(0.5);
     const double centreY = metrics.visibleY(0.5);
 
-    const NodeHandle veil = displayList.createRect(group, centreX, centreY, metrics.visibleWidth, metrics.visibleHeight);
-    Node& veilNode = *displayList.get(veil);
-    veilNode.fill = Paint::solid(veilColor);
-    makeModal(veilNode);
+    addModalVeil(displayList, group, metrics, veilColor);
 
     const double panelWidth = std::min(metrics.visibleWidth * 0.9, 660.0);
     const double innerWidth = panelWidth - 2.0 * padding;

@@ -1,0 +1,15 @@
+#include "engine/ui/ModalVeil.h"
+
+namespace engine {
+
+NodeHandle addModalVeil(DisplayList& displayList, NodeHandle parent, const ContentMetrics& metrics, Color color) {
+    const NodeHandle veil = displayList.createRect(parent, metrics.visibleX(0.5), metrics.visibleY(0.5),
+                                                   metrics.visibleWidth, metrics.visibleHeight);
+    Node& node = *displayList.get(veil);
+    node.fill = Paint::solid(color);
+    node.onTouch = [](const TouchEvent&) { return true; };
+    node.onTap = [](const TapEvent&) { return true; };
+    return veil;
+}
+
+}  // namespace engine
