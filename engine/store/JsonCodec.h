@@ -13,7 +13,7 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 
 struct DecodeError {
-    std::size_t position = 0;  // 1-based position of the byte where the decoder gave up
+    std::size_t position = 0;  // 1-based position of the byte where the decoder gave up; 0 when not known
     std::string message;
 };
 
@@ -22,7 +22,8 @@ struct DecodeResult {
     DecodeError error;          // meaningful only when value is empty
 };
 
-// Never throws: a bad text comes back as an error with its position.
+// Never throws: a bad text comes back as an error with its position. Numbers
+// beyond a double's range and nesting deeper than 512 are refused too.
 DecodeResult decode(std::string_view text);
 
 // Four-space indented text. Never throws: invalid UTF-8 in a string is replaced.

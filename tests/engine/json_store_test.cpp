@@ -104,6 +104,9 @@ TEST_F(JsonStoreTest, UndecodableFileGivesPositionAndMessage) {
         {"{\"score\": 12", 13, "unexpected end of input"},
         {"{\n  \"a\": 1\n  \"b\": 2\n}", 16, "unexpected string literal"},
         {"", 1, "unexpected end of input"},
+        // Refused where the decoder cannot say where: they used to escape as exceptions.
+        {R"({"inGameAnalyticsTotalLifeGems": 1e400})", 0, "number overflow"},
+        {"{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}", 0, "nesting deeper than 512"},
     };
     engine::JsonStore store(folder);
     for (const Case& c : cases) {
@@ -121,6 +124,9 @@ TEST_F(JsonStoreTest, DecodeGivesTheValueOrWhereItFailed) {
     ASSERT_FALSE(decoded.value.has_value());
     EXPECT_EQ(decoded.error.position, 6u);
     EXPECT_EQ(engine::decode("[1, 2]").value, (Json{1, 2}));
+    const std::string deepestAllowed = std::string(512, '[') + std::string(512, ']');
+    EXPECT_TRUE(engine::decode(deepestAllowed).value.has_value());
+    EXPECT_FALSE(engine::decode("[" + deepestAllowed + "]").value.has_value());
 }
 
 TEST_F(JsonStoreTest, NamesThatCouldLeaveTheFolderAreRefused) {

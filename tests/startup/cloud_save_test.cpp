@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SyncCase{"undecodable", 2, "{", true, true, 2, false,
                                "Decoding failed." + std::to_string(engine::decode("{").error.position) + ": " +
                                    engine::decode("{").error.message},
+                      SyncCase{"numberBeyondADouble", 2, R"({"inGameAnalyticsTotalGamePlayed": 1e400})", true, true, 2,
+                               false, "Decoding failed.0: " + engine::decode("1e400").error.message},
                       // A new slot holds nothing yet: the local record goes up, quietly.
                       SyncCase{"empty", 2, "", true, true, 2, true, ""},
                       SyncCase{"notARecord", 2, R"({"inGameAnalyticsTotalGamePlayed":"9"})", true, true, 2, false,

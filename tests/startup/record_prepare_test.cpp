@@ -259,7 +259,8 @@ TEST_F(PrepareRecordTest, FreshInstallSavesTheGoldenDefaults) {
 }
 
 TEST_F(PrepareRecordTest, UnreadableRecordIsKeptAsideAndReplacedByDefaults) {
-    for (const std::string damaged : {"{\"dbVersion\": 1, \"inGameAnalyticsTotal", "[1, 2, 3]", "\"text\"", ""}) {
+    for (const std::string damaged : {"{\"dbVersion\": 1, \"inGameAnalyticsTotal", "[1, 2, 3]", "\"text\"", "",
+                                      "{\"inGameAnalyticsTotalScore\": 1e400}"}) {
         SCOPED_TRACE(damaged);
         fs::remove_all(folder);
         fs::create_directories(folder);
