@@ -130,7 +130,7 @@ void PlayEngine::drawHud() {
     if (engine::Node* gem = node(playView.gem)) {
         gem->x = metrics.visibleX(0.72);
         gem->y = metrics.visibleY(0.16);
-        gem->xScale = gem->yScale = 0.48;
+        gem->xScale = gem->yScale = gemIconScale;
     }
 }
 

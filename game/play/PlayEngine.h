@@ -116,6 +116,8 @@ private:
     LayoutArea layoutArea() const;
     engine::Node* node(engine::NodeHandle handle) { return engine.displayList.get(handle); }
 
+    static constexpr double gemIconScale = 0.48;
+
     GameContext& context;
     engine::Engine& engine;
     const PlayScreenConfig& config;
@@ -129,6 +131,7 @@ private:
     CountdownDial dial;
     engine::TweenHandle shrinkingTimerTransition;
     engine::TweenHandle nearDiscGrowth;
+    engine::TweenHandle gemPulse;
     std::unique_ptr<engine::SoundClip> tapSound;
     std::unique_ptr<FirstTimeHint> hint;
     int starCount = 0;

@@ -196,12 +196,15 @@ void PlayEngine::payLifeGems(int gems) {
     playState.gemNumber += gems;
     playState.currentPlayGemNumberEarned += gems;
     engine.displayList.setText(playView.gemNumberText, std::to_string(playState.gemNumber));
+    // A pulse still running would be the next one's start, leaving the icon enlarged.
+    engine.tweens.cancel(gemPulse);
+    if (engine::Node* gem = node(playView.gem)) gem->xScale = gem->yScale = gemIconScale;
     engine::Tween pulse;
     pulse.values = {{engine::TweenProperty::xScale, 0.6}, {engine::TweenProperty::yScale, 0.6}};
     pulse.easing = engine::Easing::continuousLoop;
     pulse.time = gems == 1 ? 500.0 : 700.0;
     pulse.iterations = gems == 1 ? 1 : 2;
-    engine.tweens.to(playView.gem, std::move(pulse));
+    gemPulse = engine.tweens.to(playView.gem, std::move(pulse));
 }
 
 void PlayEngine::giveTimeBonus(const TimeBonusGrant& bonus) {

@@ -128,6 +128,18 @@ TEST_F(PlayScreenTest, TwoFastTapsOnATwoEmojiBoardGetANewBoard) {
     EXPECT_TRUE(driver.target());
 }
 
+TEST_F(PlayScreenTest, GemsPaidDuringAPulseLeaveTheIconAtItsOwnScale) {
+    engine::SceneParams revive;  // level 3 of A1: four emoji, one gem
+    revive.set("scoreTo", 20.0).set("playTimeTo", 30.0).set("emojiTableFrom", 4.0);
+    driver.enter("playScreenA1", revive);
+    driver.advance(250);  // mid-pulse
+    for (int tap = 0; tap < 3; ++tap) ASSERT_TRUE(driver.tapTarget());
+    driver.advance(100);
+    ASSERT_EQ(state().levelNumber, 4);  // the next board paid another gem
+    driver.advance(2000);
+    EXPECT_DOUBLE_EQ(node(driver.play().view().gem)->xScale, 0.48);
+}
+
 TEST_F(PlayScreenTest, AWrongTapJustBeforeTheTimeOutLeavesTheScreenOnce) {
     driver.enter("playScreenA1");
     driver.advance(29'800);
