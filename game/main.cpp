@@ -57,8 +57,7 @@ int run(const game::CommandLine& options) {
 
     game::StartupOptions startup;
     startup.dataDir = findDataDir(options);
-    startup.cloudDir = options.cloudDir.empty() ? startup.dataDir.parent_path() / "cloud"
-                                                : std::filesystem::path(options.cloudDir);
+    startup.cloudDir = options.cloudDir;
     startup.firstScene = options.scene;
     startup.seed = options.seed;
     game::GameHandle game = game::startGame(engine, startup);
