@@ -145,7 +145,10 @@ void CongratScreen::bringInButtons() {
     const engine::ImageButton shareButton = engine::ImageButton::create(
         engine.displayList, visit,
         {shareSheet, share.getFrameIndex("shareButtonDef"), share.getFrameIndex("shareButtonOver"), "share",
-         metrics.visibleX(0.2), metrics.visibleY(0.1), [this] { shareGameLink(context.engine); }});
+         metrics.visibleX(0.2), metrics.visibleY(0.1), [this] {
+             // Not while leaving: the pop-up would stand over the menu.
+             if (!hasLeft) shareGameLink(context.engine);
+         }});
     for (const engine::ImageButton& button : {menu, shareButton}) {
         engine::Node& node = *engine.displayList.get(button.node());
         node.xScale = node.yScale = 0.001;

@@ -125,7 +125,7 @@ void GameOverScreen::addBottomRow() {
     engine::ImageButton::create(displayList, visit,
                                 {screenSheet, screen.getFrameIndex("shareButtonDef"),
                                  screen.getFrameIndex("shareButtonOver"), "share", metrics.visibleX(0.5), y,
-                                 [this] { shareGameLink(context.engine); }});
+                                 [this] { share(); }});
 }
 
 void GameOverScreen::revive() {
@@ -156,6 +156,11 @@ void GameOverScreen::replay() {
     engine::SceneParams params = passedOn.sceneParams();
     params.set("scoreTo", 0.0).set("overlayFrom", 0.0).set("playTimeTo", static_cast<double>(replaySeconds(ended.fromGameScreen)));
     context.engine.scenes.gotoScene(ended.fromGameScreen, engine::SceneEffect::fromTop, 400, std::move(params));
+}
+
+// Once the screen is leaving, a pop-up would stand over the next scene.
+void GameOverScreen::share() {
+    if (!hasChosen) shareGameLink(context.engine);
 }
 
 void GameOverScreen::goToMenu() {

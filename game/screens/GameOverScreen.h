@@ -35,6 +35,7 @@ private:
     void addBottomRow();
     void revive();
     void replay();
+    void share();
     void goToMenu();
     bool takeTheOneChoice();
 

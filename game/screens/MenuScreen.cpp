@@ -153,6 +153,8 @@ void MenuScreen::goTo(const std::string& scene, engine::SceneParams params) {
 }
 
 void MenuScreen::showRewardedVideo() {
+    // A video started while the menu is leaving would play over the next screen.
+    if (hasLeft) return;
     if (context.globalData.adClient) context.globalData.adClient->show(rewardedVideo);
     rewardedVideoButton->setEnabled(false);
 }

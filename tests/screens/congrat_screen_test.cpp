@@ -38,6 +38,9 @@ TEST_F(CongratScreen, NoButtonBefore6500MsThenTheMenuButtonLeads) {
     engine.advance(700);
     ASSERT_TRUE(tapControl("menuButton"));
     EXPECT_EQ(engine.scenes.currentSceneName(), "menuScreen");
+    // The screen is still leaving: a share tap must not leave a pop-up over the menu.
+    ASSERT_TRUE(tapControl("share"));
+    EXPECT_TRUE(engine.displayList.get(engine.topLayer())->children.empty());
 }
 
 TEST_F(CongratScreen, LeavingCancelsThePendingButtons) {

@@ -80,6 +80,18 @@ TEST_F(GameOverScreen, AReviveTapTwiceChargesOnce) {
     EXPECT_EQ(record().get(keys::inGameAnalyticsTotalLifeGems), 20);
 }
 
+TEST_F(GameOverScreen, AShareTapWhileLeavingShowsNoPopUpOverTheNextScene) {
+    for (const std::string leave : {"reviveButton", "replayButton", "menuButton"}) {
+        SCOPED_TRACE(leave);
+        agreeToConsent();
+        endTheGame(20);
+        ASSERT_TRUE(tapControl(leave));
+        ASSERT_TRUE(tapControl("share"));
+        EXPECT_TRUE(engine.displayList.get(engine.topLayer())->children.empty());
+        engine.advance(600);
+    }
+}
+
 TEST_F(GameOverScreen, OffersNoReviveWhenTheBalanceIsShortAndReplaysWithItsSeconds) {
     agreeToConsent();
     endTheGame(5, 29);  // price 30

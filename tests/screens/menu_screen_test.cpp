@@ -79,6 +79,18 @@ TEST_F(MenuScreen, TheRewardedVideoButtonShowsOneVideoAndThenStaysDisabled) {
     EXPECT_EQ(alphaOf("showRewardedAdsButton"), 0.5);
 }
 
+TEST_F(MenuScreen, NoRewardedVideoOnceAGameIsStarting) {
+    FakeAdClient ads;
+    globalData.adClient = &ads;
+    game::GameRecord agreed;
+    agreed.set(keys::consentPopUpShownOnce, true);
+    saveRecord(agreed);
+    openMenu();
+    ASSERT_TRUE(tapControl("playButtonA1"));
+    ASSERT_TRUE(tapControl("showRewardedAdsButton"));
+    EXPECT_EQ(ads.shown, 0);
+}
+
 TEST_F(MenuScreen, WithoutConsentTheRewardedVideoButtonIsDisabled) {
     FakeAdClient ads;
     globalData.adClient = &ads;
