@@ -53,8 +53,24 @@ void Engine::updateEmitters(double dtMs) {
 
 void Engine::touch(TouchPhase phase, int touchId, double x, double y) { touchRouter.touch(phase, touchId, x, y); }
 
+void Engine::addModalPanel(NodeHandle panel, std::function<void()> close) {
+    modalPanels.emplace_back(panel, std::move(close));
+}
+
+bool Engine::closeTopModalPanel(const KeyEvent& event) {
+    std::erase_if(modalPanels, [this](const auto& entry) { return !displayList.isAlive(entry.first); });
+    if (modalPanels.empty() || event.name != "back") return false;
+    if (event.phase == "up") {
+        std::function<void()> close = std::move(modalPanels.back().second);
+        modalPanels.pop_back();
+        if (close) close();
+    }
+    return true;
+}
+
 bool Engine::key(const KeyEvent& event) {
     if (keyTrace) keyTrace(event);
+    if (closeTopModalPanel(event)) return true;
     for (auto handler = keyHandlers.rbegin(); handler != keyHandlers.rend(); ++handler)
         if ((*handler)(event)) return true;
     return false;

@@ -42,6 +42,9 @@ public:
 
     // Above every scene and overlay: notices, alerts.
     NodeHandle topLayer() const { return top; }
+    // A panel on the top layer that the back key closes before anything
+    // else sees the key, as a dialog on a phone does.
+    void addModalPanel(NodeHandle panel, std::function<void()> close);
     const ContentMetrics& metrics() const { return backend.metrics(); }
 
     Backend& backend;
@@ -58,7 +61,10 @@ private:
 
     NodeHandle top;
     TouchRouter touchRouter;
+    bool closeTopModalPanel(const KeyEvent& event);
+
     std::vector<KeyHandler> keyHandlers;
+    std::vector<std::pair<NodeHandle, std::function<void()>>> modalPanels;
     std::function<void(const KeyEvent&)> keyTrace;
     bool isQuitting = false;
 };

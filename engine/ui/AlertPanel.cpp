@@ -103,6 +103,7 @@ NodeHandle showAlert(Engine& engine, Alert alert) {
                          });
         x += buttonWidth + gap;
     }
+    engine.addModalPanel(group, [&displayList, group] { displayList.remove(group); });
     return group;
 }
 

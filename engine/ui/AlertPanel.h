@@ -20,7 +20,8 @@ struct Alert {
 };
 
 // Shows an alert above every scene. While it is up it takes every touch;
-// any of its buttons closes it. Returns the alert's group.
+// any of its buttons closes it, and the back key closes it without a choice.
+// Returns the alert's group.
 NodeHandle showAlert(Engine& engine, Alert alert);
 
 }  // namespace engine

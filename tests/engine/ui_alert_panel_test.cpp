@@ -58,4 +58,25 @@ TEST_F(AlertPanel, TheSharePanelCopiesItsLink) {
     EXPECT_FALSE(engine.displayList.isAlive(panel));
 }
 
+TEST_F(AlertPanel, TheBackKeyClosesTheTopmostAlertBeforeAnyoneElseSeesIt) {
+    int keysSeenBelow = 0;
+    engine.addKeyHandler([&keysSeenBelow](const engine::KeyEvent&) { return ++keysSeenBelow, true; });
+    int chosen = 0;
+    const engine::NodeHandle first = engine::showAlert(engine, {"First", "", {{"OK", [&chosen] { ++chosen; }}}});
+    const engine::NodeHandle second = engine::showAlert(engine, {"Second", "", {{"OK", [&chosen] { ++chosen; }}}});
+
+    EXPECT_TRUE(engine.key({"back", "down"}));
+    EXPECT_TRUE(engine.key({"back", "up"}));
+    EXPECT_FALSE(engine.displayList.isAlive(second));
+    EXPECT_TRUE(engine.displayList.isAlive(first));
+    engine.key({"back", "down"});
+    engine.key({"back", "up"});
+    EXPECT_FALSE(engine.displayList.isAlive(first));
+    EXPECT_EQ(keysSeenBelow, 0);
+    EXPECT_EQ(chosen, 0);  // back is no choice
+
+    engine.key({"back", "up"});
+    EXPECT_EQ(keysSeenBelow, 1);
+}
+
 }  // namespace
