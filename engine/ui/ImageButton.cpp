@@ -16,15 +16,15 @@ void setImageFrame(Node& node, int frame) {
     node.height = rect.height;
 }
 
-ImageButton ImageButton::create(DisplayList& displayList, NodeHandle parent, ImageButtonSpec spec) {
-    const NodeHandle handle = displayList.createImage(parent, spec.sheet, spec.defaultFrame);
+ImageButton ImageButton::create(DisplayList& displayList, NodeHandle parent, ImageButtonOptions options) {
+    const NodeHandle handle = displayList.createImage(parent, options.sheet, options.defaultFrame);
     auto state = std::make_shared<State>();
     Node& node = *displayList.get(handle);
-    node.x = spec.x;
-    node.y = spec.y;
-    node.id = spec.id;
-    const int defaultFrame = spec.defaultFrame;
-    const int overFrame = spec.overFrame;
+    node.x = options.x;
+    node.y = options.y;
+    node.id = options.id;
+    const int defaultFrame = options.defaultFrame;
+    const int overFrame = options.overFrame;
     node.onTouch = buttonTouchListener(
         displayList, ButtonTouch{
                          [state] { return state->isEnabled; },
@@ -32,7 +32,7 @@ ImageButton ImageButton::create(DisplayList& displayList, NodeHandle parent, Ima
                              if (Node* shown = displayList.get(handle))
                                  setImageFrame(*shown, isPressed ? overFrame : defaultFrame);
                          },
-                         std::move(spec.onRelease),
+                         std::move(options.onRelease),
                      });
     return ImageButton(displayList, handle, std::move(state));
 }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct ImageButtonSpec {
+struct ImageButtonOptions {
     ImageSheetHandle sheet;
     int defaultFrame = 0;
     int overFrame = 0;  // shown while pressed
@@ -23,7 +23,7 @@ struct ImageButtonSpec {
 // lets touches through. Copies refer to the same button.
 class ImageButton final {
 public:
-    static ImageButton create(DisplayList& displayList, NodeHandle parent, ImageButtonSpec spec);
+    static ImageButton create(DisplayList& displayList, NodeHandle parent, ImageButtonOptions options);
 
     NodeHandle node() const { return handle; }
     bool isEnabled() const { return state->isEnabled; }

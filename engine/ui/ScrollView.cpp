@@ -11,19 +11,19 @@ constexpr double glideMs = 750.0;
 constexpr double stillAfterMs = 100.0;  // a finger held this long before lifting does not fling
 }  // namespace
 
-ScrollView::ScrollView(Engine& engine, NodeHandle parent, const ScrollViewSpec& spec)
+ScrollView::ScrollView(Engine& engine, NodeHandle parent, const ScrollViewLayout& layout)
     : state(std::make_shared<State>(engine)) {
     DisplayList& displayList = engine.displayList;
     state->group = displayList.createGroup(parent);
     Node& group = *displayList.get(state->group);
-    group.x = spec.centreX - spec.width / 2.0;
-    group.y = spec.centreY - spec.height / 2.0;
+    group.x = layout.centreX - layout.width / 2.0;
+    group.y = layout.centreY - layout.height / 2.0;
     state->content = displayList.createGroup(state->group);
-    state->minX = std::min(0.0, spec.width - spec.scrollWidth);
+    state->minX = std::min(0.0, layout.width - layout.scrollWidth);
 
     // Above the content, so it sees every touch first and hands taps on.
     const NodeHandle catcher =
-        displayList.createRect(state->group, spec.width / 2.0, spec.height / 2.0, spec.width, spec.height);
+        displayList.createRect(state->group, layout.width / 2.0, layout.height / 2.0, layout.width, layout.height);
     Node& catcherNode = *displayList.get(catcher);
     catcherNode.isVisible = false;
     catcherNode.isHitTestable = true;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct ScrollViewSpec {
+struct ScrollViewLayout {
     double centreX = 0.0;
     double centreY = 0.0;
     double width = 0.0;
@@ -19,7 +19,7 @@ struct ScrollViewSpec {
 // the control under it, so buttons inside still work.
 class ScrollView final {
 public:
-    ScrollView(Engine& engine, NodeHandle parent, const ScrollViewSpec& spec);
+    ScrollView(Engine& engine, NodeHandle parent, const ScrollViewLayout& layout);
 
     NodeHandle node() const { return state->group; }
     // Children go here, at x from 0 to scrollWidth and y from 0 to height.
