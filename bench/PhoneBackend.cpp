@@ -13,14 +13,8 @@ engine::SdlBackend& phoneBackend() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         const game::DisplayConfig display = game::config(1080, 1920);
-        engine::SdlBackendOptions options;
-        options.headless = true;
-        options.pixelWidth = 1080;
-        options.pixelHeight = 1920;
-        options.contentWidth = display.contentWidth;
-        options.contentHeight = display.contentHeight;
-        options.assetDir = settings::assetDir;
-        return std::make_unique<engine::SdlBackend>(options);
+        return std::make_unique<engine::SdlBackend>(engine::SdlBackendOptions::offscreen(
+            1080, 1920, display.contentWidth, display.contentHeight, settings::assetDir));
     }();
     return *backend;
 }

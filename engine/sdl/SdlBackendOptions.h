@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -12,6 +13,12 @@ struct SdlBackendOptions {
     int contentHeight = 0;
     std::string assetDir;
     std::string title;
+
+    // An offscreen run of that many pixels showing that much content.
+    static SdlBackendOptions offscreen(int pixelWidth, int pixelHeight, int contentWidth, int contentHeight,
+                                       std::string assetDir = {}) {
+        return {true, pixelWidth, pixelHeight, contentWidth, contentHeight, std::move(assetDir), {}};
+    }
 };
 
 }  // namespace engine

@@ -12,13 +12,7 @@ namespace {
 class SdlDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SdlBackendOptions options;
-        options.headless = true;
-        options.pixelWidth = 300;
-        options.pixelHeight = 500;
-        options.contentWidth = 300;
-        options.contentHeight = 500;
-        backend = createSdlBackend(options);
+        backend = createSdlBackend(SdlBackendOptions::offscreen(300, 500, 300, 500));
     }
     Device& device() { return backend->device(); }
 

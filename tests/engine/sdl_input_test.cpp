@@ -32,13 +32,7 @@ class SdlInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Window 320x480 for 160x240 content: scale 2, no bars.
-        SdlBackendOptions options;
-        options.headless = true;
-        options.pixelWidth = 320;
-        options.pixelHeight = 480;
-        options.contentWidth = 160;
-        options.contentHeight = 240;
-        backend = createSdlBackend(options);
+        backend = createSdlBackend(SdlBackendOptions::offscreen(320, 480, 160, 240));
         backend->pollEvents(sink);
         sink = RecordingSink{};
     }

@@ -95,14 +95,8 @@ protected:
         writeSolidPng(assetDir / "image" / "tiny.png", 8, 4, {{{255, 0, 255, 255}, {0, 255, 255, 255}}});
         writeSolidPng(assetDir / "image" / "tiny@2x.png", 16, 8, {{{255, 128, 0, 255}, {0, 0, 255, 255}}});
         writeSolidPng(assetDir / "image" / "dot.png", 8, 8, {{{255, 255, 255, 255}, {255, 255, 255, 255}}});
-        SdlBackendOptions options;
-        options.headless = true;
-        options.pixelWidth = pixelWidth;
-        options.pixelHeight = pixelHeight;
-        options.contentWidth = contentWidth;
-        options.contentHeight = contentHeight;
-        options.assetDir = assetDir.string();
-        backend = createSdlBackend(options);
+        backend = createSdlBackend(
+            SdlBackendOptions::offscreen(pixelWidth, pixelHeight, contentWidth, contentHeight, assetDir.string()));
         list.setTextMeasurer(&backend->textMeasurer());
     }
     void TearDown() override {

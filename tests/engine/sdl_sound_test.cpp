@@ -39,12 +39,7 @@ TEST(SdlSoundTest, LoadsPlaysAndReleasesClipsOnTheDummyDevice) {
     const auto assetDir = std::filesystem::temp_directory_path() / ("blipbash-sdl-sound-" + std::to_string(getpid()));
     std::filesystem::create_directories(assetDir / "audio");
     writeSilentWav(assetDir / "audio" / "tap.wav");
-    SdlBackendOptions options;
-    options.headless = true;
-    options.contentWidth = 320;
-    options.contentHeight = 480;
-    options.assetDir = assetDir.string();
-    auto backend = createSdlBackend(options);
+    auto backend = createSdlBackend(SdlBackendOptions::offscreen(0, 0, 320, 480, assetDir.string()));
     Sound& sound = backend->sound();
 
     sound.setMasterVolume(1.5);

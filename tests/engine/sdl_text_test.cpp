@@ -17,13 +17,7 @@ namespace {
 class SdlTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SdlBackendOptions options;
-        options.headless = true;
-        options.pixelWidth = 320;
-        options.pixelHeight = 480;
-        options.contentWidth = 320;
-        options.contentHeight = 480;
-        backend = createSdlBackend(options);
+        backend = createSdlBackend(SdlBackendOptions::offscreen(320, 480, 320, 480));
     }
 
     TextMeasurer::Size measure(const std::string& text, const std::string& language = "en", bool bold = false,

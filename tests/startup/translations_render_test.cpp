@@ -16,14 +16,7 @@ namespace {
 TEST(TranslationsOnScreen, EveryLanguageDrawsItsText) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::SdlBackendOptions options;
-    options.headless = true;
-    options.pixelWidth = 540;
-    options.pixelHeight = 960;
-    options.contentWidth = 540;
-    options.contentHeight = 960;
-    options.assetDir = settings::assetDir;
-    engine::SdlBackend backend(options);
+    engine::SdlBackend backend(engine::SdlBackendOptions::offscreen(540, 960, 540, 960, settings::assetDir));
     backend.setBackgroundColor({1.0, 1.0, 1.0, 1.0});
     engine::DisplayList displayList;
     displayList.setTextMeasurer(&backend.textMeasurer());
