@@ -3,6 +3,7 @@
 #include "game/play/PlayScreen.h"
 #include "game/play/arenaA/PlayScreenConfigsA.h"
 #include "game/screens/CongratScreen.h"
+#include "game/screens/ConsentPopUpScreen.h"
 #include "game/screens/DevelopedByScreen.h"
 #include "game/screens/GameOverScreen.h"
 #include "game/screens/MenuScreen.h"
@@ -23,7 +24,7 @@ void registerScenes(GameContext& context) {
     engine::SceneManager& scenes = context.engine.scenes;
     // One line per scene.
     scenes.registerScene("developedByScreen", make<DevelopedByScreen>(context));
-    scenes.registerScene("consentPopUpScreen", make<PlaceholderScene>(context));
+    scenes.registerScene("consentPopUpScreen", make<ConsentPopUpScreen>(context));
     scenes.registerScene("menuScreen", make<MenuScreen>(context));
     scenes.registerScene("settingsScreen", make<PlaceholderScene>(context));
     scenes.registerScene("myAccountScreen", make<PlaceholderScene>(context));

@@ -20,6 +20,8 @@ ScrollView::ScrollView(Engine& engine, NodeHandle parent, const ScrollViewLayout
     group.y = layout.centreY - layout.height / 2.0;
     state->content = displayList.createGroup(state->group);
     state->minX = std::min(0.0, layout.width - layout.scrollWidth);
+    state->minY = std::min(0.0, layout.height - layout.scrollHeight);
+    state->isVertical = layout.scrollHeight > layout.height;
 
     // Above the content, so it sees every touch first and hands taps on.
     const NodeHandle catcher =
@@ -35,6 +37,11 @@ double ScrollView::scrollOffset() const {
     return content ? -content->x : 0.0;
 }
 
+double ScrollView::verticalScrollOffset() const {
+    const Node* content = state->engine.displayList.get(state->content);
+    return content ? -content->y : 0.0;
+}
+
 bool ScrollView::onTouch(State& state, const TouchEvent& event) {
     DisplayList& displayList = state.engine.displayList;
     Node* content = displayList.get(state.content);
@@ -44,9 +51,11 @@ bool ScrollView::onTouch(State& state, const TouchEvent& event) {
     case TouchPhase::began:
         state.engine.tweens.cancel(state.glide);
         state.touchStartX = event.x;
+        state.touchStartY = event.y;
         state.contentStartX = content->x;
+        state.contentStartY = content->y;
         state.isDragging = false;
-        state.older = state.newer = {now, event.x};
+        state.older = state.newer = {now, event.x, event.y};
         state.focus = {};
         for (NodeHandle hit : displayList.hitTest(state.content, event.x, event.y)) {
             const Node* node = displayList.get(hit);
@@ -62,8 +71,8 @@ bool ScrollView::onTouch(State& state, const TouchEvent& event) {
         return true;
     case TouchPhase::moved:
         if (now > state.newer.timeMs) state.older = state.newer;
-        state.newer = {now, event.x};
-        if (!state.isDragging && std::abs(event.x - state.touchStartX) > dragSlop) {
+        state.newer = {now, event.x, event.y};
+        if (!state.isDragging && isDrag(state, event)) {
             state.isDragging = true;
             TouchEvent cancelled = event;
             cancelled.phase = TouchPhase::cancelled;
@@ -71,18 +80,18 @@ bool ScrollView::onTouch(State& state, const TouchEvent& event) {
             state.focus = {};
         }
         if (state.isDragging)
-            moveContent(state, state.contentStartX + event.x - state.touchStartX);
+            moveContent(state, event);
         else
             forward(state, event);
         return true;
     case TouchPhase::ended:
         if (state.isDragging) {
             // A lift usually repeats the last move's position; only a new one is a sample.
-            if (event.x != state.newer.x && now > state.newer.timeMs) {
+            if ((event.x != state.newer.x || event.y != state.newer.y) && now > state.newer.timeMs) {
                 state.older = state.newer;
-                state.newer = {now, event.x};
+                state.newer = {now, event.x, event.y};
             }
-            moveContent(state, state.contentStartX + event.x - state.touchStartX);
+            moveContent(state, event);
             glide(state);
         } else {
             forward(state, event);
@@ -106,8 +115,18 @@ void ScrollView::forward(State& state, const TouchEvent& event) {
     listener(targeted);
 }
 
-void ScrollView::moveContent(State& state, double x) {
-    if (Node* content = state.engine.displayList.get(state.content)) content->x = std::clamp(x, state.minX, 0.0);
+// Along an axis the view does not scroll, a finger may wander without
+// taking the touch from the control under it.
+bool ScrollView::isDrag(const State& state, const TouchEvent& event) {
+    return std::abs(event.x - state.touchStartX) > dragSlop ||
+           (state.isVertical && std::abs(event.y - state.touchStartY) > dragSlop);
+}
+
+void ScrollView::moveContent(State& state, const TouchEvent& event) {
+    Node* content = state.engine.displayList.get(state.content);
+    if (!content) return;
+    content->x = std::clamp(state.contentStartX + event.x - state.touchStartX, state.minX, 0.0);
+    content->y = std::clamp(state.contentStartY + event.y - state.touchStartY, state.minY, 0.0);
 }
 
 void ScrollView::glide(State& state) {
@@ -115,12 +134,13 @@ void ScrollView::glide(State& state) {
     const double span = state.newer.timeMs - state.older.timeMs;
     const bool isHeldStill = state.engine.clock.now() - state.newer.timeMs > stillAfterMs;
     if (!content || span <= 0.0 || isHeldStill) return;
-    const double velocity = (state.newer.x - state.older.x) / span;  // units per ms
-    // An out-cubic glide starts at three times its mean speed: so the
-    // content leaves the finger at the speed it had.
-    const double target = std::clamp(content->x + velocity * glideMs / 3.0, state.minX, 0.0);
+    // Units per ms. An out-cubic glide starts at three times its mean speed:
+    // so the content leaves the finger at the speed it had.
+    const double velocityX = (state.newer.x - state.older.x) / span;
+    const double velocityY = (state.newer.y - state.older.y) / span;
     Tween tween;
-    tween.values = {{TweenProperty::x, target}};
+    tween.values = {{TweenProperty::x, std::clamp(content->x + velocityX * glideMs / 3.0, state.minX, 0.0)},
+                    {TweenProperty::y, std::clamp(content->y + velocityY * glideMs / 3.0, state.minY, 0.0)}};
     tween.time = glideMs;
     tween.easing = Easing::outCubic;
     state.glide = state.engine.tweens.to(state.content, std::move(tween));

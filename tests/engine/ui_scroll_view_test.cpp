@@ -70,4 +70,31 @@ TEST_F(ScrollView, AFlingGlidesOnAfterTheFingerLifts) {
     EXPECT_LE(strip.scrollOffset(), 400.0);
 }
 
+// A view 400 by 300 (top left at 200, 850) over content 400 by 800: it
+// scrolls only up and down.
+TEST_F(ScrollView, ATallViewFollowsAVerticalDragAndStopsAtItsBottom) {
+    engine::ScrollView tall{engine, engine.scenes.scenesLayer(), {400.0, 1000.0, 400.0, 300.0, 400.0, 800.0}};
+    int tallPressed = 0;
+    engine::ImageButton::create(engine.displayList, tall.content(),
+                                {backend.loadSheet(sheetInfo), 1, 2, "t", 200.0, 100.0, [&] { ++tallPressed; }});
+    auto dragUp = [&](double fromY, double toY) {
+        engine.touch(TouchPhase::began, 1, 400, fromY);
+        engine.step(frameMs);
+        for (int k = 1; k <= 10; ++k) {
+            engine.touch(TouchPhase::moved, 1, 405, fromY + (toY - fromY) * k / 10);
+            engine.step(frameMs);
+        }
+        engine.advance(200);  // held still: no glide
+        engine.touch(TouchPhase::ended, 1, 405, toY);
+        engine.advance(1000);
+    };
+
+    dragUp(950, 800);  // starts on the button
+    EXPECT_EQ(tallPressed, 0);
+    EXPECT_DOUBLE_EQ(tall.verticalScrollOffset(), 150.0);
+    EXPECT_DOUBLE_EQ(tall.scrollOffset(), 0.0);
+    dragUp(1140, 780);
+    EXPECT_DOUBLE_EQ(tall.verticalScrollOffset(), 500.0);
+}
+
 }  // namespace
