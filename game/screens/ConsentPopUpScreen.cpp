@@ -194,8 +194,8 @@ void ConsentPopUpScreen::addPolicyButtons() {
         const std::string address = policy.address;
         const engine::ImageButton button = engine::ImageButton::create(
             displayList, page,
-            {consentSheet, info.getFrameIndex(policy.defaultFrame), info.getFrameIndex(policy.overFrame), policy.id, metrics.visibleX(policy.xOfVisible),
-             metrics.visibleY(policyRowOfVisible),
+            {consentSheet, info.getFrameIndex(policy.defaultFrame), info.getFrameIndex(policy.overFrame), policy.id,
+             metrics.visibleX(policy.xOfVisible), metrics.visibleY(policyRowOfVisible),
              [this, address] { openWebLink(context.engine, address, WebLinkMode::askFirst); }});
         engine::Node& node = *displayList.get(button.node());
         node.xScale = node.yScale = policyScale;

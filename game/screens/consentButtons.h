@@ -31,7 +31,8 @@ struct LabelButtonOptions {
 
 // A text that acts like a link: dimmed while pressed, it acts when a touch
 // that began on it ends on it. Returns the text, which bears the id.
-engine::NodeHandle addTextButton(engine::DisplayList& displayList, engine::NodeHandle parent, TextButtonOptions options);
+engine::NodeHandle addTextButton(engine::DisplayList& displayList, engine::NodeHandle parent,
+                                 TextButtonOptions options);
 
 // A label on a filled rounded rectangle with a stroke, filled otherwise while
 // pressed. Returns the rectangle, which takes the touches and bears the id.
