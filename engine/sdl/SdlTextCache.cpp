@@ -64,10 +64,11 @@ SdlTextCache::TextImage SdlTextCache::render(const TextStyle& style, const KeyVi
     if (style.text.empty()) return {nullptr, 0.0, TTF_FontHeight(font) * unitsPerPixel};
 
     TTF_SetFontWrappedAlign(font, wrappedAlignOf(style.align));
-    // A wrap width of 0 still breaks at newlines.
+    // The lines are broken here; SDL_ttf only aligns them. Its own wrap would
+    // break again lines it measures a pixel wider than we did. A wrap width
+    // of 0 still breaks at newlines.
     const std::string lines = key.wrapPixels > 0 ? breakLines(font, style.text, key.wrapPixels) : style.text;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(key.wrapPixels));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) return {};
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const TextImage result{texture, surface->w * unitsPerPixel, surface->h * unitsPerPixel};

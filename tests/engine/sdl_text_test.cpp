@@ -90,9 +90,12 @@ TEST_F(SdlTextTest, BoldMeasuresWider) {
 TEST_F(SdlTextTest, WrappedTextStaysInsideItsWidthOnMoreLines) {
     const std::string sentence = "Find the emoji on the board before the countdown runs out";
     const TextMeasurer::Size line = measure(sentence);
-    const TextMeasurer::Size wrapped = measure(sentence, "en", false, 120.0);
-    EXPECT_LE(wrapped.width, 120.0 + 1.0);
+    // 140 units hold "countdown", the longest word, so no word has to stick out.
+    const TextMeasurer::Size wrapped = measure(sentence, "en", false, 140.0);
+    EXPECT_LE(wrapped.width, 140.0 + 1.0);
     EXPECT_GE(wrapped.height, line.height * 3.0);
+    // Six lines, each broken once: no line that fit is broken a second time.
+    EXPECT_LE(wrapped.height, line.height * 6.5);
 }
 
 // Rightmost inked column in rows top..bottom of a 320-pixel-wide frame.
