@@ -1,5 +1,6 @@
 #include "engine/display/DisplayList.h"
 
+#include "engine/display/TextEstimate.h"
 #include "engine/particles/ParticleEmitter.h"
 
 #include <algorithm>
@@ -138,22 +139,9 @@ void DisplayList::setText(NodeHandle handle, const std::string& text) {
 }
 
 void DisplayList::measureText(Node& node) {
-    if (textMeasurer) {
-        TextMeasurer::Size size = textMeasurer->measure(node.text);
-        node.width = size.width;
-        node.height = size.height;
-        return;
-    }
-    // Headless estimate; the backend measures for real.
-    const double lineWidth = node.text.fontSize * 0.55 * static_cast<double>(node.text.text.size());
-    if (node.text.wrapWidth > 0.0 && lineWidth > node.text.wrapWidth) {
-        const double lines = std::ceil(lineWidth / node.text.wrapWidth);
-        node.width = node.text.wrapWidth;
-        node.height = node.text.fontSize * 1.2 * lines;
-    } else {
-        node.width = lineWidth;
-        node.height = node.text.fontSize * 1.2;
-    }
+    const TextMeasurer::Size size = textMeasurer ? textMeasurer->measure(node.text) : estimateTextSize(node.text);
+    node.width = size.width;
+    node.height = size.height;
 }
 
 void DisplayList::detach(Node& node) {

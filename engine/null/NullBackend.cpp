@@ -1,5 +1,7 @@
 #include "engine/null/NullBackend.h"
 
+#include "engine/display/TextEstimate.h"
+
 namespace engine {
 
 NullBackend::NullBackend(int contentWidth, int contentHeight, int pixelWidth, int pixelHeight)
@@ -13,10 +15,7 @@ ImageSheetHandle NullBackend::loadSheet(const SheetInfo& info) {
     return sheet;
 }
 
-TextMeasurer::Size NullBackend::measure(const TextStyle& style) {
-    const double width = style.fontSize * 0.55 * static_cast<double>(style.text.size());
-    return {style.wrapWidth > 0.0 && width > style.wrapWidth ? style.wrapWidth : width, style.fontSize * 1.2};
-}
+TextMeasurer::Size NullBackend::measure(const TextStyle& style) { return estimateTextSize(style); }
 
 std::unique_ptr<SoundClip> NullBackend::load(const std::string&) { return std::make_unique<SoundClip>(); }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/display/TextStyle.h"
+
+namespace engine {
+
+// A text's size without fonts, for runs with no renderer: an average glyph
+// width, wrapped lines counted from it.
+TextMeasurer::Size estimateTextSize(const TextStyle& style);
+
+}  // namespace engine
