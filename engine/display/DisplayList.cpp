@@ -31,6 +31,13 @@ NodeHandle DisplayList::allocate(NodeKind kind, NodeHandle parent) {
     return slot.node.self;
 }
 
+Node& DisplayList::allocateAt(NodeKind kind, NodeHandle parent, double x, double y) {
+    Node& node = *get(allocate(kind, parent));
+    node.x = x;
+    node.y = y;
+    return node;
+}
+
 Node* DisplayList::get(NodeHandle handle) {
     if (handle.isNull() || handle.index >= slots.size()) return nullptr;
     Slot& slot = slots[handle.index];
@@ -60,22 +67,16 @@ NodeHandle DisplayList::createImage(NodeHandle parent, ImageSheetHandle sheet, i
 }
 
 NodeHandle DisplayList::createCircle(NodeHandle parent, double x, double y, double radius) {
-    NodeHandle handle = allocate(NodeKind::circle, parent);
-    Node& node = *get(handle);
-    node.x = x;
-    node.y = y;
+    Node& node = allocateAt(NodeKind::circle, parent, x, y);
     node.radius = radius;
-    return handle;
+    return node.self;
 }
 
 NodeHandle DisplayList::createRect(NodeHandle parent, double x, double y, double width, double height) {
-    NodeHandle handle = allocate(NodeKind::rect, parent);
-    Node& node = *get(handle);
-    node.x = x;
-    node.y = y;
+    Node& node = allocateAt(NodeKind::rect, parent, x, y);
     node.width = width;
     node.height = height;
-    return handle;
+    return node.self;
 }
 
 NodeHandle DisplayList::createRoundedRect(NodeHandle parent, double x, double y, double width, double height,
@@ -88,10 +89,7 @@ NodeHandle DisplayList::createRoundedRect(NodeHandle parent, double x, double y,
 }
 
 NodeHandle DisplayList::createPolygon(NodeHandle parent, double x, double y, std::vector<Point> vertices) {
-    NodeHandle handle = allocate(NodeKind::polygon, parent);
-    Node& node = *get(handle);
-    node.x = x;
-    node.y = y;
+    Node& node = allocateAt(NodeKind::polygon, parent, x, y);
     // Vertices are kept around the centre of their bounding box, as the
     // polygon is positioned by that centre.
     if (!vertices.empty()) {
@@ -106,29 +104,23 @@ NodeHandle DisplayList::createPolygon(NodeHandle parent, double x, double y, std
         for (Point& vertex : vertices) vertex = {vertex.x - centerX, vertex.y - centerY};
     }
     node.points = std::move(vertices);
-    return handle;
+    return node.self;
 }
 
 NodeHandle DisplayList::createText(NodeHandle parent, TextStyle style, double x, double y) {
-    NodeHandle handle = allocate(NodeKind::text, parent);
-    Node& node = *get(handle);
-    node.x = x;
-    node.y = y;
+    Node& node = allocateAt(NodeKind::text, parent, x, y);
     node.text = std::move(style);
     measureText(node);
-    return handle;
+    return node.self;
 }
 
 NodeHandle DisplayList::createEmitter(NodeHandle parent, const EmitterParams& params, Random& random, double x,
                                       double y) {
-    NodeHandle handle = allocate(NodeKind::emitter, parent);
-    Node& node = *get(handle);
-    node.x = x;
-    node.y = y;
+    Node& node = allocateAt(NodeKind::emitter, parent, x, y);
     node.emitter = std::make_unique<ParticleEmitter>(params, random);
     node.blendSource = params.blendFuncSource;
     node.blendDestination = params.blendFuncDestination;
-    return handle;
+    return node.self;
 }
 
 void DisplayList::setText(NodeHandle handle, const std::string& text) {

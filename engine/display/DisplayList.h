@@ -69,6 +69,7 @@ private:
         bool isUsed = false;
     };
     NodeHandle allocate(NodeKind kind, NodeHandle parent);
+    Node& allocateAt(NodeKind kind, NodeHandle parent, double x, double y);
     void detach(Node& node);
     void markRemoved(NodeHandle handle);
     void measureText(Node& node);
