@@ -82,10 +82,10 @@ void ScriptRunner::dump() {
         if (!node->onTouch && !node->onTap) continue;
         const std::string& id = node->id.empty() ? node->name : node->id;
         if (id.empty()) continue;
-        const Point centre = displayList.worldTransform(handle).apply({0.0, 0.0});
-        std::optional<DisplayList::Box> box = displayList.localBounds(*node);
-        Point middle = centre;
-        if (box) middle = displayList.worldTransform(handle).apply({(box->left + box->right) / 2.0, (box->top + box->bottom) / 2.0});
+        // The middle of what the player sees: groups have no box, so their origin.
+        const std::optional<DisplayList::Box> box = displayList.localBounds(*node);
+        const Point local = box ? Point{(box->left + box->right) / 2.0, (box->top + box->bottom) / 2.0} : Point{};
+        const Point middle = displayList.worldTransform(handle).apply(local);
         output << "object " << id << ' ' << (middle.x - metrics.originX) / metrics.visibleWidth << ' '
                << (middle.y - metrics.originY) / metrics.visibleHeight << '\n';
     }
