@@ -82,7 +82,7 @@ void SceneManager::runPending() {
 
 void SceneManager::startGoto(Request request) {
     if (transition) finishTransition();
-    if (!overlayScene.empty()) hideOverlayNow();
+    if (!overlayScene.empty()) startOverlayHide(SceneEffect::none, 0.0);
     const std::string from = currentName == request.name ? std::string() : currentName;
     currentName = request.name;
     trace("scene " + request.name);
@@ -103,7 +103,7 @@ void SceneManager::startGoto(Request request) {
 
 void SceneManager::startOverlay(Request request) {
     if (transition) finishTransition();
-    if (!overlayScene.empty()) hideOverlayNow();
+    if (!overlayScene.empty()) startOverlayHide(SceneEffect::none, 0.0);
     overlayScene = request.name;
     overlayParentName = currentName;
     const Loaded* parent = loaded(currentName);
@@ -124,6 +124,13 @@ void SceneManager::hideOverlay(SceneEffect effect, double timeMs) {
     if (overlayScene.empty()) return;
     if (transition) finishTransition();
     if (overlayScene.empty()) return;
+    startOverlayHide(effect, timeMs);
+    if (dispatchDepth == 0) runPending();
+}
+
+// The overlay still reaches the scene below in its hide "did"; its removal
+// at the end of the hide clears it.
+void SceneManager::startOverlayHide(SceneEffect effect, double timeMs) {
     trace("overlay hidden");
     if (Loaded* shown = loaded(overlayScene)) {
         DispatchScope scope(dispatchDepth);
@@ -131,23 +138,6 @@ void SceneManager::hideOverlay(SceneEffect effect, double timeMs) {
     }
     transition = Transition{effect, clock.now(), timeMs, overlayScene, "", false, true, {}};
     if (timeMs <= 0.0) finishTransition();
-    if (dispatchDepth == 0) runPending();
-}
-
-void SceneManager::hideOverlayNow() {
-    const std::string name = overlayScene;
-    trace("overlay hidden");
-    if (Loaded* shown = loaded(name)) {
-        DispatchScope scope(dispatchDepth);
-        shown->scene->hide(Phase::will);
-    }
-    // The overlay still reaches the scene below in its hide "did"; the
-    // removal clears it.
-    if (Loaded* shown = loaded(name)) {
-        DispatchScope scope(dispatchDepth);
-        shown->scene->hide(Phase::did);
-    }
-    removeScene(name);
 }
 
 void SceneManager::finishTransition() {

@@ -85,7 +85,7 @@ private:
     void startGoto(Request request);
     void startOverlay(Request request);
     void finishTransition();
-    void hideOverlayNow();
+    void startOverlayHide(SceneEffect effect, double timeMs);
     void applyEffect(const Transition& running, double progress);
     void resetView(const std::string& name, bool isVisible);
     void runPending();
