@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include "engine/sdl/GeometryBuffer.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlImageLoader.h"
 #include "engine/sdl/SdlInput.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int defaultWindowWidth = 540;
 constexpr int defaultWindowHeight = 960;
-
-Uint8 toByte(double unit) { return static_cast<Uint8>(std::lround(Color::clampUnit(unit) * 255.0)); }
 
 }  // namespace
 
@@ -99,7 +98,8 @@ void SdlBackend::pollEvents(InputSink& sink) {
 
 void SdlBackend::render(const DisplayList& displayList) {
     SDL_Renderer* target = renderer.get();
-    SDL_SetRenderDrawColor(target, toByte(background.r), toByte(background.g), toByte(background.b), 255);
+    const SDL_Color clear = GeometryBuffer::toSdlColor(background, 1.0);
+    SDL_SetRenderDrawColor(target, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(target);
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
     sceneRenderer->draw(displayList, contentMetrics);
