@@ -45,15 +45,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
     updateMetrics();
 }
 
-SdlBackend::~SdlBackend() {
-    sdlDevice.reset();
-    soundPlayer.reset();
-    sceneRenderer.reset();
-    textCache.reset();
-    images.reset();
-    // Sheets the game still holds must not free their textures after this.
-    rendererLife.reset();
-}
+SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::openWindow(const SdlBackendOptions& options) {
     const int width = options.pixelWidth > 0 ? options.pixelWidth : defaultWindowWidth;

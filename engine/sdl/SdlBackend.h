@@ -63,6 +63,8 @@ private:
     std::unique_ptr<SdlSession> session;
     std::unique_ptr<SDL_Window, WindowCloser> window;
     std::unique_ptr<SDL_Renderer, RendererCloser> renderer;
+    // Expires before the renderer goes, so sheets the game still holds
+    // don't free their textures after it.
     std::shared_ptr<const void> rendererLife;
     std::unique_ptr<SdlImageLoader> images;
     std::unique_ptr<SdlTextCache> textCache;
