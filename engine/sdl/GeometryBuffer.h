@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -17,8 +18,7 @@ public:
     // Returns the new vertex's index.
     int addVertex(Point pixel, SDL_Color color, Point textureCoordinate = {});
     void addTriangle(int first, int second, int third);
-    void addIndex(int index) { indices.push_back(index); }
-    int vertexCount() const { return static_cast<int>(vertices.size()); }
+    void addIndices(std::span<const int> more) { indices.insert(indices.end(), more.begin(), more.end()); }
     // Draws and empties the buffer.
     void submit(SDL_Renderer* renderer, SDL_Texture* texture);
 

@@ -74,7 +74,7 @@ void ShapePainter::fillOutline(const Paint& paint, const DisplayList::Box& bound
     if (paint.kind == Paint::Kind::none) return;
     buffer.clear();
     for (const Point& point : outline) buffer.addVertex(toPixels.apply(point), colorAt(paint, bounds, point, alpha));
-    for (int index : triangles) buffer.addIndex(index);
+    buffer.addIndices(triangles);
     buffer.submit(renderer, nullptr);
 }
 
@@ -86,7 +86,7 @@ void ShapePainter::strokeOutline(const Stroke& stroke, const Affine& toPixels, d
     const SDL_Color color = GeometryBuffer::toSdlColor(stroke.color, alpha);
     buffer.clear();
     for (const Point& point : ringVertices) buffer.addVertex(toPixels.apply(point), color);
-    for (int index : triangles) buffer.addIndex(index);
+    buffer.addIndices(triangles);
     buffer.submit(renderer, nullptr);
 }
 
