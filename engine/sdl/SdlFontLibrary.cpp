@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 struct FontFace {
-    std::string_view languages;  // space-separated
+    std::string_view language;  // lower case, parts joined by "-"; "" for the default face
     const char* regularPath;
     const char* boldPath;
     std::string_view collectionFaceTag;  // picks a face of a .ttc by its family name
@@ -39,7 +39,7 @@ std::size_t faceFor(std::string_view language) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return c == '_' ? '-' : static_cast<char>(std::tolower(c)); });
     for (std::size_t i = 1; i < faces.size(); ++i)
-        if (faces[i].languages == lower) return i;
+        if (faces[i].language == lower) return i;
     return 0;
 }
 
