@@ -190,10 +190,7 @@ TEST_F(SdlRenderTest, DrawsEveryNodeKindWhereItBelongs) {
     node(emitter).emitter->update(200);
     ASSERT_FALSE(node(emitter).emitter->particles().empty());
 
-    const std::string path = renderToFile("scene.png");
-    std::filesystem::copy_file(path, "/tmp/blipbash-render-test.png",
-                               std::filesystem::copy_options::overwrite_existing);
-    Screenshot shot(path, backend->metrics());
+    Screenshot shot(renderToFile("scene.png"), backend->metrics());
     ASSERT_TRUE(shot.isLoaded());
     ASSERT_EQ(shot.width(), pixelWidth);
     ASSERT_EQ(shot.height(), pixelHeight);
