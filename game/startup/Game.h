@@ -23,7 +23,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     GameContext& context() { return gameContext; }
-    // Start-up's step 5: hands the clients to the shared table.
+    // Hands the clients to the shared table.
     void fillGlobalData();
     // The platform's own screens (the service's lists, a playing advert)
     // sit above the game and take the back key before it.

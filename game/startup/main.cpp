@@ -55,8 +55,6 @@ GameHandle startGame(engine::Engine& engine, const StartupOptions& options) {
     GameHandle game(new Game(engine, options));
     GameContext& context = game->context();
     context.sheets = loadSharedSheets(engine.backend);
-    context.currentLanguage = "en";
-    context.runningVersion = "3.1.1";
     game->fillGlobalData();
 
     GameRecord record =
