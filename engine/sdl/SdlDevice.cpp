@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <string_view>
 
 namespace engine {
 
@@ -12,10 +13,8 @@ constexpr float rumbleStrength = 0.5f;
 constexpr Uint32 rumbleMs = 200;
 
 bool hasWebScheme(const std::string& url) {
-    for (const char* scheme : {"http://", "https://"}) {
-        const std::string prefix(scheme);
-        if (url.size() > prefix.size() && url.compare(0, prefix.size(), prefix) == 0) return true;
-    }
+    for (std::string_view scheme : {"http://", "https://"})
+        if (url.size() > scheme.size() && url.starts_with(scheme)) return true;
     return false;
 }
 
