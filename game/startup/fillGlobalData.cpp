@@ -6,11 +6,9 @@ void fillGlobalData(GlobalData& globalData, const ServiceClients& clients, const
     globalData.adClient = clients.adClient;
     globalData.toast = clients.toast;
     globalData.recordStore = clients.recordStore;
-    globalData.snapshotFileName = "BlipbashGameData";
     globalData.adAppKey = adAppKey;
-    globalData.shownRewardedAds = false;
     globalData.analytics = clients.analytics;
-    if (clients.gameService != nullptr) globalData.gameService = clients.gameService;
+    globalData.gameService = clients.gameService;
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ struct ServiceClients {
     engine::GameService* gameService = nullptr;
 };
 
-// Fills the shared table in start-up's order, `gameService` last and only
-// when the platform has one.
+// Hands the clients and the ad key to a fresh shared table; the rest keeps
+// the table's own defaults.
 void fillGlobalData(GlobalData& globalData, const ServiceClients& clients, const std::string& adAppKey);
 
 }  // namespace game
