@@ -8,12 +8,6 @@
 #include <string>
 
 namespace game {
-namespace {
-
-constexpr const char* emojiTag = "emojiTag";
-constexpr double backdropRadius = 1.1;  // content heights
-
-}  // namespace
 
 PlayEngine::PlayEngine(GameContext& context, const PlayScreenConfig& config, engine::NodeHandle view,
                        PlaySheets sheets, PlaySettings settings)

@@ -37,6 +37,9 @@ struct PlaySettings {
     int savedEmojiCount = 0;  // the full arena's saved emoji left
 };
 
+// The tag of the play screen's tweens that a pause freezes.
+inline constexpr const char* emojiTag = "emojiTag";
+
 // The operations of one play screen on its own state, view and board. The
 // scene calls them in lifecycle order; timers, touches and tweens call the
 // rest.
@@ -117,6 +120,7 @@ private:
     engine::Node* node(engine::NodeHandle handle) { return engine.displayList.get(handle); }
 
     static constexpr double gemIconScale = 0.48;
+    static constexpr double backdropRadius = 1.1;  // content heights
 
     GameContext& context;
     engine::Engine& engine;

@@ -9,7 +9,6 @@
 namespace game {
 namespace {
 
-constexpr const char* emojiTag = "emojiTag";
 constexpr const char* emojiErrorText =
     "Error in creating emoji's, sorry for this, the mess up will be fixed soon after being notified.Restart the game "
     "and see if the problem goes away or not. Thank you.";
@@ -139,7 +138,7 @@ void PlayEngine::colorChange(engine::Color from, engine::Color to) {
     disc->radius = 1.0;
     disc->fill = engine::Paint::gradient(from, to, engine::GradientDirection::right);
     engine::Tween grow;
-    grow.values = {{engine::TweenProperty::radius, 1.1 * engine.metrics().contentHeight}};
+    grow.values = {{engine::TweenProperty::radius, backdropRadius * engine.metrics().contentHeight}};
     grow.time = 1200.0;
     grow.tag = emojiTag;
     nearDiscGrowth = engine.tweens.to(playView.nearbackgroundCircle, std::move(grow));

@@ -5,11 +5,6 @@
 #include <string>
 
 namespace game {
-namespace {
-
-constexpr const char* emojiTag = "emojiTag";
-
-}  // namespace
 
 void PlayEngine::buildDial() {
     const engine::ContentMetrics& metrics = engine.metrics();
