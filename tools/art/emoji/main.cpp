@@ -39,9 +39,10 @@ void layout(const std::string& fontPath, const std::string& descriptorDirectory)
 }
 
 void contact(const std::string& imageDirectory, const std::string& scale, const std::string& path) {
-    const auto sheets = scale == "1" ? game::emojiSheets() : game::emojiSheetTwins();
     if (scale != "1" && scale != "2") throw std::invalid_argument("the scale is 1 or 2");
-    emojiart::writeContactSheet(sheets, scale == "1" ? 1 : 2, imageDirectory, path);
+    const bool isSingle = scale == "1";
+    emojiart::writeContactSheet(isSingle ? game::emojiSheets() : game::emojiSheetTwins(), isSingle ? 1 : 2,
+                                imageDirectory, path);
 }
 
 void run(const std::vector<std::string>& args) {
