@@ -27,18 +27,14 @@ CloudContents readCloudContents(std::string_view contents, std::string_view vers
         cloud.error = decoded.error;
         return cloud;
     }
-    const engine::Json& value = *decoded.value;
-    const engine::Json* gamesPlayed = nullptr;
-    if (value.is_object()) {
-        auto found = value.find(std::string(keys::inGameAnalyticsTotalGamePlayed.name));
-        if (found != value.end()) gamesPlayed = &*found;
-    }
+    GameRecord record(std::move(*decoded.value));
+    const engine::Json* gamesPlayed = record.find(keys::inGameAnalyticsTotalGamePlayed.name);
     if (gamesPlayed == nullptr || !gamesPlayed->is_number()) {
         cloud.kind = CloudContents::Kind::notARecord;
         return cloud;
     }
     cloud.kind = CloudContents::Kind::record;
-    cloud.record = GameRecord(std::move(*decoded.value));
+    cloud.record = std::move(record);
     DiscardingStore nowhere;
     applyMigrations(cloud.record, nowhere, version);
     return cloud;
