@@ -1,5 +1,6 @@
 #include "game/play/arenaA/ArenaADealer.h"
 
+#include "game/image/EmojiNumbering.h"
 #include "game/play/arenaA/ArenaADiscColours.h"
 #include "game/play/arenaA/ArenaALayouts.h"
 #include "game/play/arenaA/ArenaALevel.h"
@@ -9,8 +10,6 @@
 
 namespace game {
 namespace {
-
-constexpr int emojiNumbers = 240;
 
 std::optional<engine::Color> discChange(DiscColour colour, bool nightMode) {
     if (colour == DiscColour::unchanged) return std::nullopt;
@@ -43,7 +42,7 @@ LevelPlan ArenaADealer::planLevel(const DealRequest& request, engine::Random& ra
         plan.tableSize = std::min(request.savedEmojiCount, layout.slots) + 1;
         plan.consumesSavedState = true;
     }
-    plan.boardNumberTable = randomNumberTable(random, 1, emojiNumbers, plan.tableSize);
+    plan.boardNumberTable = randomNumberTable(random, 1, emojiCount, plan.tableSize);
     plan.progressWidth = progressWidthFor(rules, level, area);
     plan.farDiscColour = discChange(layout.farDisc, request.nightMode);
     plan.nearDiscColour = discChange(layout.nearDisc, request.nightMode);
