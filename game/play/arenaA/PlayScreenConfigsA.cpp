@@ -1,12 +1,11 @@
 #include "game/play/arenaA/PlayScreenConfigsA.h"
 
 #include "game/play/arenaA/ArenaADealer.h"
+#include "game/play/arenaA/ArenaADiscColours.h"
 
 namespace game {
 namespace {
 
-constexpr engine::Color lilacNight{0.29, 0.08, 0.55};
-constexpr engine::Color lilacDay{0.88, 0.75, 0.91};
 constexpr double arenaAStarScale = 0.32;
 constexpr double arenaAStarDriftTime = 5000.0;
 
@@ -32,8 +31,8 @@ PlayScreenConfig arenaARow(const ArenaARules& rules, const BoardDealer& dealer, 
     row.startingSeconds = rules.startingSeconds;
     row.pointsPerTap = rules.pointsPerTap;
     row.completionFlagKey = completionFlag;
-    row.discColorNight = lilacNight;
-    row.discColorDay = lilacDay;
+    row.discColorNight = discColour(DiscColour::lilac, true);
+    row.discColorDay = discColour(DiscColour::lilac, false);
     row.starScale = arenaAStarScale;
     row.starDriftTime = arenaAStarDriftTime;
     row.dealer = &dealer;
