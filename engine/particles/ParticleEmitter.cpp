@@ -102,13 +102,13 @@ void ParticleEmitter::aimRadialParticle(Motion& motion, double direction) {
 }
 
 void ParticleEmitter::advance(Particle& particle, Motion& motion, double dt) const {
+    const double progress = motion.age / motion.lifespan;
     if (settings.emitterType == EmitterType::gravity) {
         moveGravityParticle(particle, motion, dt);
     } else {
         motion.angle += motion.turnPerSecond * dt;
-        moveRadialParticle(particle, motion);
+        moveRadialParticle(particle, motion, progress);
     }
-    const double progress = motion.age / motion.lifespan;
     particle.size = lerp(motion.startSize, motion.finishSize, progress);
     particle.rotation = lerp(motion.startRotation, motion.finishRotation, progress);
     particle.r = lerp(motion.startColor[0], motion.finishColor[0], progress);
@@ -134,8 +134,8 @@ void ParticleEmitter::moveGravityParticle(Particle& particle, Motion& motion, do
     particle.y += motion.velocityY * dt;
 }
 
-void ParticleEmitter::moveRadialParticle(Particle& particle, const Motion& motion) const {
-    const double radius = lerp(motion.startRadius, motion.finishRadius, motion.age / motion.lifespan);
+void ParticleEmitter::moveRadialParticle(Particle& particle, const Motion& motion, double progress) const {
+    const double radius = lerp(motion.startRadius, motion.finishRadius, progress);
     // The format places a radial particle opposite its angle.
     particle.x = -std::cos(motion.angle) * radius;
     particle.y = -std::sin(motion.angle) * radius * ySign;

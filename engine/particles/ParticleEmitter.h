@@ -59,7 +59,7 @@ private:
     void aimRadialParticle(Motion& motion, double direction);
     void advance(Particle& particle, Motion& motion, double dt) const;
     void moveGravityParticle(Particle& particle, Motion& motion, double dt) const;
-    void moveRadialParticle(Particle& particle, const Motion& motion) const;
+    void moveRadialParticle(Particle& particle, const Motion& motion, double progress) const;
     void removeAt(std::size_t index);
     double vary(double value, double variance);
     double varyChannel(double value, double variance);
