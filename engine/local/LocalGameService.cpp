@@ -26,6 +26,12 @@ nlohmann::json signInRequiredResult() {
     return {{"name", "login"}, {"isError", true}, {"errorCode", 4}, {"errorMessage", "Sign-in required"}};
 }
 
+// A file that is absent, damaged or not an object reads as an empty object.
+Json loadObject(const JsonStore& store, std::string_view name) {
+    LoadResult loaded = store.load(name);
+    return loaded.isDecoded() && loaded.value.is_object() ? std::move(loaded.value) : Json::object();
+}
+
 std::string readWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -121,8 +127,7 @@ void LocalGameService::saveSlot(const std::string& slotId, const std::string& de
     auto found = openSlots.find(slotId);
     if (found == openSlots.end() || !writeFileAtomically(slotPath(slotId), found->second)) return;
     openSlots.erase(found);
-    LoadResult listed = store.load(slotListFile);
-    Json list = listed.isDecoded() && listed.value.is_object() ? listed.value : Json::object();
+    Json list = loadObject(store, slotListFile);
     list[slotId] = {{"description", description},
                     {"coverImage", coverImage},
                     {"savedOn", engine.backend.device().formatDate()}};
@@ -130,8 +135,7 @@ void LocalGameService::saveSlot(const std::string& slotId, const std::string& de
 }
 
 void LocalGameService::reloadSlots() {
-    LoadResult listed = store.load(slotListFile);
-    slotList = listed.isDecoded() && listed.value.is_object() ? listed.value : Json::object();
+    slotList = loadObject(store, slotListFile);
 }
 
 void LocalGameService::showSlots(const std::string& title) {
@@ -196,8 +200,7 @@ void LocalGameService::showAchievements() {
 }
 
 bool LocalGameService::hasSignedInBefore() const {
-    LoadResult player = store.load(playerFile);
-    return player.isDecoded() && player.value.is_object() && isTrue(player.value, "signedIn");
+    return isTrue(loadObject(store, playerFile), "signedIn");
 }
 
 void LocalGameService::rememberSignedIn(bool signedIn) { store.save(playerFile, Json{{"signedIn", signedIn}}); }
@@ -205,8 +208,7 @@ void LocalGameService::rememberSignedIn(bool signedIn) { store.save(playerFile, 
 std::filesystem::path LocalGameService::slotPath(const std::string& name) const { return slotFolder / name; }
 
 Json LocalGameService::loadScores() const {
-    LoadResult loaded = store.load(scoresFile);
-    Json scores = loaded.isDecoded() && loaded.value.is_object() ? loaded.value : Json::object();
+    Json scores = loadObject(store, scoresFile);
     for (const char* table : {"leaderboards", "achievements"})
         if (!scores.contains(table) || !scores[table].is_object()) scores[table] = Json::object();
     return scores;
