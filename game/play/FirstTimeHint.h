@@ -26,7 +26,6 @@ public:
     void start();
     // The hint step of a correct tap; nothing once the hint has run its course.
     void onCorrectTap();
-    bool isDue() const { return isActive; }
 
     void pause();
     void resume();

@@ -41,7 +41,6 @@ void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiSlot& slot
         engine.displayList.createText(sceneView, style, metrics.contentWidth / 2.0, metrics.contentHeight / 2.0);
         return;
     }
-    playState.drawEmojiFrameNumber = frame->frame;
     const engine::NodeHandle image = engine.displayList.createImage(sceneView, sheetFor(frame->sheet), frame->frame);
     engine::Node& emoji = *node(image);
     emoji.x = slot.x;
@@ -228,7 +227,6 @@ int PlayEngine::emojiTargetFinder() {
         const int pick = engine.random.between(0, static_cast<int>(entries.size()) - 1);
         const BoardEmoji& chosen = entries[static_cast<std::size_t>(pick)];
         target = chosen.emojiNumber;
-        playState.emojiTargetFinderFrameNumber = chosen.frameNum;
         const engine::ContentMetrics& metrics = engine.metrics();
         const std::optional<EmojiFrame> frame = emojiFrame(target);
         playView.targetEmojiImage =

@@ -47,12 +47,9 @@ void PlayEngine::correctTap(BoardEmoji& emoji) {
     playState.score += config.pointsPerTap;
     engine.displayList.setText(playView.scoreText, std::to_string(playState.score));
     ++playState.correctTapsByEmoji[target];
-    playState.diffTimeForReaction = engine.clock.now() - playState.timeOneForReaction;
-    if (std::optional<double> average =
-            averagedReactionTime(playState.averageReactionTimeTotal, playState.diffTimeForReaction)) {
-        playState.avgTimeForReaction = *average;
+    const double reactionMs = engine.clock.now() - playState.timeOneForReaction;
+    if (std::optional<double> average = averagedReactionTime(playState.averageReactionTimeTotal, reactionMs))
         playState.averageReactionTimeTotal = *average;
-    }
     if (engine::Node* score = node(playView.scoreText))
         score->text.color = scoreColour(playState.score, playState.currentHighestScore, settings.nightMode);
 

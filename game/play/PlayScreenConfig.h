@@ -26,8 +26,6 @@ struct ResumeKeys {
 struct PlayScreenConfig {
     std::string_view sceneName;
     char arena = 'A';
-    int firstLayout = 1;
-    int lastLayout = 1;
     int totalLevels = 1;
     int startingSeconds = 30;
     int pointsPerTap = 5;

@@ -24,16 +24,12 @@ struct PlayState {
     int tapCounter = 0;
     double averageReactionTimeTotal = 0.0;
     double timeOneForReaction = 0.0;
-    double diffTimeForReaction = 0.0;
-    double avgTimeForReaction = 0.0;
     bool useSavedState = false;
     bool gamePlaySecondIncrementAdded = false;
     bool gamePlayThirdIncrementAdded = false;
     std::string language = "en";
     engine::EmitterParams emitterParams;
     engine::EmitterParams emitterParamsTimer;
-    int emojiTargetFinderFrameNumber = 0;
-    int drawEmojiFrameNumber = 0;
     engine::TimerHandle countDownTimer;
     engine::TimerHandle circularShrinkingGreenToRedTransitionTimer;
     engine::TimerHandle gameLoopTimer;

@@ -25,8 +25,6 @@ PlayScreenConfig arenaARow(const ArenaARules& rules, const BoardDealer& dealer, 
     PlayScreenConfig row;
     row.sceneName = rules.sceneName;
     row.arena = 'A';
-    row.firstLayout = rules.firstLayout;
-    row.lastLayout = rules.lastLayout;
     row.totalLevels = rules.totalLevels;
     row.startingSeconds = rules.startingSeconds;
     row.pointsPerTap = rules.pointsPerTap;
