@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/store/AtomicFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -19,15 +18,7 @@ using engine::Json;
 
 class JsonStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        sandbox = fs::temp_directory_path() /
-                  (std::string("json_store_") + test->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(sandbox);
-        folder = sandbox / "private";
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(sandbox); }
+    void SetUp() override { fs::create_directories(folder); }
 
     void writeRaw(const std::string& name, const std::string& text) const {
         std::ofstream(folder / name, std::ios::binary) << text;
@@ -37,8 +28,9 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path sandbox;
-    fs::path folder;
+    testing_support::TempFolder temp;
+    fs::path sandbox = temp.path();
+    fs::path folder = sandbox / "private";
 };
 
 TEST_F(JsonStoreTest, SavedJsonLoadsBackEqualWithKeyOrderAndWholeNumbers) {

@@ -1,8 +1,9 @@
 #include "game/startup/PrepareRecord.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,8 +13,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -49,15 +48,6 @@ Json goldenDefaults() { return Json::parse(readFile(fs::path(BLIPBASH_TEST_DATA_
 
 class PrepareRecordTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(testName.begin(), testName.end(), '/', '_');
-        folder = fs::temp_directory_path() / ("prepare_record_" + testName + "_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     void writeFile(const std::string& name, const std::string& text) const {
         std::ofstream(folder / name, std::ios::binary) << text;
     }
@@ -67,7 +57,8 @@ protected:
         return names;
     }
 
-    fs::path folder;
+    testing_support::TempFolder temp;
+    fs::path folder = temp.path();
 };
 
 const char* const gameSettingsOld =
