@@ -13,7 +13,6 @@ void home(cairo_t* cr);
 void gear(cairo_t* cr);
 void bars(cairo_t* cr);
 void share(cairo_t* cr);
-void heart(cairo_t* cr);
 void star(cairo_t* cr);
 void person(cairo_t* cr);
 void people(cairo_t* cr);

@@ -82,15 +82,6 @@ void share(cairo_t* cr) {
     fillCircle(cr, 0.2, 0.24, 0.13);
 }
 
-void heart(cairo_t* cr) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 0.38);
-    cairo_curve_to(cr, -0.6, 0.0, -0.4, -0.52, 0, -0.2);
-    cairo_curve_to(cr, 0.4, -0.52, 0.6, 0.0, 0, 0.38);
-    cairo_close_path(cr);
-    fillRoundedPolygon(cr, 0.04);
-}
-
 void star(cairo_t* cr) {
     cairo_new_path(cr);
     for (int i = 0; i < 10; ++i) {
