@@ -130,7 +130,7 @@ void PlayEngine::drawHud() {
 
 void PlayEngine::dealFirstBoard() {
     gameLevels();
-    target = emojiTargetFinder();
+    emojiTargetFinder();
 }
 
 void PlayEngine::loadTapSound() {

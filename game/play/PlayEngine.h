@@ -81,7 +81,7 @@ public:
     void destroyAllEmoji();
     void colorChange(engine::Color from, engine::Color to);
     void gameLevels();
-    int emojiTargetFinder();
+    void emojiTargetFinder();
     bool emojiTapped(const engine::TouchEvent& event);
     void particleEmitOnTap(double x, double y);
 
@@ -90,7 +90,7 @@ public:
     void minuteTransition();
     void updateTime();
     void gameLoop();
-    int tableCheck();
+    void tableCheck();
 
     // What the removal writes into the record.
     GameChanges gameChanges() const;

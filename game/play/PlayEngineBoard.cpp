@@ -221,7 +221,7 @@ void PlayEngine::logLevelUp() {
     analytics->logEvent("level_up", {{"level", playState.levelNumber}});
 }
 
-int PlayEngine::emojiTargetFinder() {
+void PlayEngine::emojiTargetFinder() {
     if (!emojiBoard.isEmpty()) {
         const auto& entries = emojiBoard.entries();
         const int pick = engine.random.between(0, static_cast<int>(entries.size()) - 1);
@@ -243,7 +243,6 @@ int PlayEngine::emojiTargetFinder() {
         engine.tweens.to(playView.targetEmojiImage, std::move(grow));
     }
     playState.timeOneForReaction = engine.clock.now();
-    return target;
 }
 
 std::optional<engine::Point> PlayEngine::positionOf(int emojiNumber) {

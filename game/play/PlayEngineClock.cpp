@@ -104,13 +104,12 @@ void PlayEngine::congratulate() {
     leaveTo("congratScreen", std::move(params));
 }
 
-int PlayEngine::tableCheck() {
+void PlayEngine::tableCheck() {
     if (checkBoard(emojiBoard.size(), playState.isDealtEmptyOnPurpose, playState.isEnding) == BoardCheck::deal) {
         destroyAllEmoji();
         gameLevels();
-        target = emojiTargetFinder();
+        emojiTargetFinder();
     }
-    return target;
 }
 
 }  // namespace game

@@ -63,7 +63,7 @@ void PlayEngine::correctTap(BoardEmoji& emoji) {
 
     engine.displayList.remove(playView.targetEmojiImage);
     playView.targetEmojiImage = {};
-    target = emojiTargetFinder();
+    emojiTargetFinder();
 }
 
 void PlayEngine::wrongTap(BoardEmoji& emoji) {
