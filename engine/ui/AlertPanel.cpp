@@ -43,12 +43,6 @@ void placeAt(DisplayList& displayList, NodeHandle handle, double x, double y) {
     }
 }
 
-// Swallows every touch and tap, so nothing below reacts while the alert is up.
-void makeModal(Node& node) {
-    node.onTouch = [](const TouchEvent&) { return true; };
-    node.onTap = [](const TapEvent&) { return true; };
-}
-
 }  // namespace
 
 NodeHandle showAlert(Engine& engine, Alert alert) {
@@ -65,7 +59,7 @@ NodeHandle showAlert(Engine& engine, Alert alert) {
     const NodeHandle panel = displayList.createRoundedRect(group, centreX, centreY, panelWidth, 0.0, 24.0);
     Node& panelNode = *displayList.get(panel);
     panelNode.fill = Paint::solid(panelColor);
-    makeModal(panelNode);
+    swallowTouches(panelNode);
 
     const NodeHandle title = addText(displayList, group, alert.title, 38.0, true, titleColor, innerWidth);
     const NodeHandle text = addText(displayList, group, alert.text, 28.0, false, textColor, innerWidth);

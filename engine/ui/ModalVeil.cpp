@@ -7,9 +7,13 @@ NodeHandle addModalVeil(DisplayList& displayList, NodeHandle parent, const Conte
                                                    metrics.visibleWidth, metrics.visibleHeight);
     Node& node = *displayList.get(veil);
     node.fill = Paint::solid(color);
+    swallowTouches(node);
+    return veil;
+}
+
+void swallowTouches(Node& node) {
     node.onTouch = [](const TouchEvent&) { return true; };
     node.onTap = [](const TapEvent&) { return true; };
-    return veil;
 }
 
 }  // namespace engine

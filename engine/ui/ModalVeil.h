@@ -10,4 +10,7 @@ namespace engine {
 // tap, so nothing below reacts while a panel stands on it.
 NodeHandle addModalVeil(DisplayList& displayList, NodeHandle parent, const ContentMetrics& metrics, Color color);
 
+// Makes the node take every touch and tap that reaches it.
+void swallowTouches(Node& node);
+
 }  // namespace engine
