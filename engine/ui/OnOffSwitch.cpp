@@ -5,11 +5,9 @@
 namespace engine {
 
 namespace {
-constexpr double trackWidth = 102.0;
-constexpr double trackHeight = 62.0;
 constexpr double knobInset = 3.0;
-constexpr double knobRadius = trackHeight / 2.0 - knobInset;
-constexpr double knobTravel = trackWidth / 2.0 - knobInset - knobRadius;
+constexpr double knobRadius = OnOffSwitch::trackHeight / 2.0 - knobInset;
+constexpr double knobTravel = OnOffSwitch::trackWidth / 2.0 - knobInset - knobRadius;
 constexpr Color onGreen{0.3, 0.85, 0.39, 1.0};
 constexpr Color offGrey{0.9, 0.9, 0.92, 1.0};
 constexpr Color edgeGrey{0.8, 0.8, 0.82, 1.0};

@@ -21,6 +21,10 @@ struct OnOffSwitchOptions {
 // touch that began on it ends on it. Copies refer to the same switch.
 class OnOffSwitch final {
 public:
+    // The track's size, for laying out around the switch.
+    static constexpr double trackWidth = 102.0;
+    static constexpr double trackHeight = 62.0;
+
     static OnOffSwitch create(DisplayList& displayList, NodeHandle parent, OnOffSwitchOptions options);
 
     // The track, which takes the touches and bears the id.
