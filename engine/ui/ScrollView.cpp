@@ -9,6 +9,17 @@ namespace {
 constexpr double dragSlop = 12.0;       // content units before a touch becomes a drag
 constexpr double glideMs = 750.0;
 constexpr double stillAfterMs = 100.0;  // a finger held this long before lifting does not fling
+
+// Hands the touch to one control as if it had hit it; true when the control took it.
+bool deliver(const DisplayList& displayList, NodeHandle control, const TouchEvent& event) {
+    const Node* node = displayList.get(control);
+    if (!node || !node->onTouch) return false;
+    TouchListener listener = node->onTouch;  // a copy: the listener may add or remove nodes
+    TouchEvent targeted = event;
+    targeted.target = control;
+    return listener(targeted);
+}
+
 }  // namespace
 
 ScrollView::ScrollView(Engine& engine, NodeHandle parent, const ScrollViewLayout& layout)
@@ -58,12 +69,7 @@ bool ScrollView::onTouch(State& state, const TouchEvent& event) {
         state.older = state.newer = {now, event.x, event.y};
         state.focus = {};
         for (NodeHandle hit : displayList.hitTest(state.content, event.x, event.y)) {
-            const Node* node = displayList.get(hit);
-            if (!node || !node->onTouch) continue;
-            TouchListener listener = node->onTouch;
-            TouchEvent targeted = event;
-            targeted.target = hit;
-            if (listener(targeted)) {
+            if (deliver(displayList, hit, event)) {
                 state.focus = hit;
                 break;
             }
@@ -107,12 +113,7 @@ bool ScrollView::onTouch(State& state, const TouchEvent& event) {
 }
 
 void ScrollView::forward(State& state, const TouchEvent& event) {
-    const Node* node = state.engine.displayList.get(state.focus);
-    if (!node || !node->onTouch) return;
-    TouchListener listener = node->onTouch;
-    TouchEvent targeted = event;
-    targeted.target = state.focus;
-    listener(targeted);
+    deliver(state.engine.displayList, state.focus, event);
 }
 
 // Along an axis the view does not scroll, a finger may wander without
