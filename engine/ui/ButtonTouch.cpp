@@ -2,6 +2,9 @@
 
 namespace engine {
 
+namespace {
+
+// True when the content point lies inside the node's drawn box.
 bool isPointInside(const DisplayList& displayList, NodeHandle handle, double x, double y) {
     const Node* node = displayList.get(handle);
     if (!node) return false;
@@ -11,6 +14,8 @@ bool isPointInside(const DisplayList& displayList, NodeHandle handle, double x, 
     const Point local = transform.applyInverse({x, y});
     return local.x >= box->left && local.x <= box->right && local.y >= box->top && local.y <= box->bottom;
 }
+
+}  // namespace
 
 TouchListener buttonTouchListener(DisplayList& displayList, ButtonTouch button) {
     return [&displayList, button = std::move(button)](const TouchEvent& event) {

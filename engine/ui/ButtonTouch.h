@@ -18,7 +18,4 @@ struct ButtonTouch {
 
 TouchListener buttonTouchListener(DisplayList& displayList, ButtonTouch button);
 
-// True when the content point lies inside the node's drawn box.
-bool isPointInside(const DisplayList& displayList, NodeHandle handle, double x, double y);
-
 }  // namespace engine
