@@ -7,11 +7,10 @@
 #include "game/startup/GameContext.h"
 #include "game/startup/GameRecord.h"
 #include "game/startup/globalData.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,15 +52,7 @@ private:
 // An engine on the null backend with a record store in a folder of its own.
 class ScreenTestWorld : public ::testing::Test {
 protected:
-    ScreenTestWorld()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("blipbash_screens_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "_" + std::to_string(::getpid()))),
-          store(folder) {
-        std::filesystem::remove_all(folder);
-        globalData.recordStore = &store;
-    }
-    ~ScreenTestWorld() override { std::filesystem::remove_all(folder); }
+    ScreenTestWorld() { globalData.recordStore = &store; }
 
     template <typename SceneType> void registerScreen(const std::string& name) {
         engine.scenes.registerScene(name, [this] { return std::make_unique<SceneType>(context); });
@@ -81,8 +72,8 @@ protected:
     bool tapControl(const std::string& id);
     engine::Node* control(const std::string& id);
 
-    std::filesystem::path folder;
-    engine::JsonStore store;
+    testing_support::TempFolder folder;
+    engine::JsonStore store{folder.path()};
     engine::NullBackend backend;
     engine::Engine engine{backend};
     game::GlobalData globalData;
