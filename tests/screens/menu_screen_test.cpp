@@ -26,10 +26,19 @@ protected:
         go("menuScreen", params());
         engine.advance(1000);
     }
+    // A rewarded video loaded, on a record whose consent screen was agreed to.
+    void agreeWithAVideoLoaded() {
+        globalData.adClient = &ads;
+        game::GameRecord agreed;
+        agreed.set(keys::consentPopUpShownOnce, true);
+        saveRecord(agreed);
+    }
     double alphaOf(const std::string& id) {
         engine::Node* node = control(id);
         return node ? node->alpha : -1.0;
     }
+
+    FakeAdClient ads;
 };
 
 TEST_F(MenuScreen, TheGameJustLeftOpensTheNextShortGameOnThatVisit) {
@@ -65,11 +74,7 @@ TEST_F(MenuScreen, ALockedButtonIgnoresTapsAndAnOpenOneStartsItsGame) {
 }
 
 TEST_F(MenuScreen, TheRewardedVideoButtonShowsOneVideoAndThenStaysDisabled) {
-    FakeAdClient ads;
-    globalData.adClient = &ads;
-    game::GameRecord agreed;
-    agreed.set(keys::consentPopUpShownOnce, true);
-    saveRecord(agreed);
+    agreeWithAVideoLoaded();
     openMenu();
     EXPECT_EQ(alphaOf("showRewardedAdsButton"), 1.0);
 
@@ -80,11 +85,7 @@ TEST_F(MenuScreen, TheRewardedVideoButtonShowsOneVideoAndThenStaysDisabled) {
 }
 
 TEST_F(MenuScreen, NoRewardedVideoOnceAGameIsStarting) {
-    FakeAdClient ads;
-    globalData.adClient = &ads;
-    game::GameRecord agreed;
-    agreed.set(keys::consentPopUpShownOnce, true);
-    saveRecord(agreed);
+    agreeWithAVideoLoaded();
     openMenu();
     ASSERT_TRUE(tapControl("playButtonA1"));
     ASSERT_TRUE(tapControl("showRewardedAdsButton"));
@@ -92,7 +93,6 @@ TEST_F(MenuScreen, NoRewardedVideoOnceAGameIsStarting) {
 }
 
 TEST_F(MenuScreen, WithoutConsentTheRewardedVideoButtonIsDisabled) {
-    FakeAdClient ads;
     globalData.adClient = &ads;
     openMenu();
     EXPECT_EQ(alphaOf("showRewardedAdsButton"), 0.5);
