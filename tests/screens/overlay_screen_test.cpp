@@ -12,6 +12,10 @@ protected:
         registerScreen<game::MenuScreen>("menuScreen");
         registerScreen<game::GameOverScreen>("gameOverScreen");
         registerFakePlayScreen("playScreenA1");
+        pauseAGame();
+    }
+    // A play screen with the pause overlay standing over it.
+    void pauseAGame() {
         go("playScreenA1", params());
         engine.advance(20);
         engine.scenes.showOverlay("overlayScreen", engine::SceneEffect::fromTop, 400,
@@ -37,11 +41,7 @@ TEST_F(OverlayScreen, EachButtonPausesOnceAndOnlyCancelResumes) {
         go("menuScreen", params());
         engine.advance(20);
         playLog = {};
-        go("playScreenA1", params());
-        engine.advance(20);
-        engine.scenes.showOverlay("overlayScreen", engine::SceneEffect::fromTop, 400,
-                                  params().set("fromGameScreen", std::string("playScreenA1")));
-        engine.advance(450);
+        pauseAGame();
 
         ASSERT_TRUE(tapControl(c.button));
         engine.advance(600);
