@@ -4,12 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/store/AtomicFile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/readFileText.h"
 
 namespace {
 
@@ -23,10 +23,7 @@ protected:
     void writeRaw(const std::string& name, const std::string& text) const {
         std::ofstream(folder / name, std::ios::binary) << text;
     }
-    std::string readRaw(const std::string& name) const {
-        std::ifstream in(folder / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string readRaw(const std::string& name) const { return testing_support::readFileText(folder / name); }
 
     testing_support::TempFolder temp;
     fs::path sandbox = temp.path();

@@ -1,16 +1,15 @@
 #include "game/startup/RecordDefaults.h"
 
+#include "tests/support/readFileText.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
 std::string readFixture(const std::string& name) {
-    std::ifstream in(std::string(BLIPBASH_TEST_DATA_DIR) + "/record/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testing_support::readFileText(std::string(BLIPBASH_TEST_DATA_DIR) + "/record/" + name);
 }
 
 TEST(RecordDefaults, NewRecordMatchesTheGoldenFileKeyForKeyInOrder) {

@@ -1,13 +1,13 @@
 #include "game/startup/PrepareRecord.h"
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/readFileText.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Json;
+using testing_support::readFileText;
 
 constexpr const char* today = "05-03-2021";
 constexpr const char* version = "3.1.1";
@@ -39,12 +40,7 @@ public:
     bool failMoves = false;
 };
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Json goldenDefaults() { return Json::parse(readFile(fs::path(BLIPBASH_TEST_DATA_DIR) / "record" / "defaults.json")); }
+Json goldenDefaults() { return Json::parse(readFileText(fs::path(BLIPBASH_TEST_DATA_DIR) / "record" / "defaults.json")); }
 
 class PrepareRecordTest : public ::testing::Test {
 protected:
@@ -232,7 +228,7 @@ TEST_P(MigrationTable, GivesTheRecordFilesAndSaves) {
         }
     }
     if (c.failingSaves.empty()) {
-        EXPECT_EQ(Json::parse(readFile(folder / "gameData.json")), record.json());
+        EXPECT_EQ(Json::parse(readFileText(folder / "gameData.json")), record.json());
         CountingStore nextLaunch(folder);
         EXPECT_EQ(game::prepareRecord(nextLaunch, today, version).json(), record.json());
         EXPECT_EQ(nextLaunch.saves, 0);
@@ -245,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Launches, MigrationTable, ::testing::ValuesIn(migration
 TEST_F(PrepareRecordTest, FreshInstallSavesTheGoldenDefaults) {
     CountingStore store(folder);
     game::prepareRecord(store, today, version);
-    EXPECT_EQ(readFile(folder / "gameData.json"),
-              readFile(fs::path(BLIPBASH_TEST_DATA_DIR) / "record" / "defaults.json"));
+    EXPECT_EQ(readFileText(folder / "gameData.json"),
+              readFileText(fs::path(BLIPBASH_TEST_DATA_DIR) / "record" / "defaults.json"));
 }
 
 TEST_F(PrepareRecordTest, UnreadableRecordIsKeptAsideAndReplacedByDefaults) {
@@ -260,9 +256,9 @@ TEST_F(PrepareRecordTest, UnreadableRecordIsKeptAsideAndReplacedByDefaults) {
 
         game::GameRecord record = game::prepareRecord(store, today, version);
 
-        EXPECT_EQ(readFile(folder / "gameData.json.unreadable-05-03-2021"), damaged);
+        EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021"), damaged);
         EXPECT_EQ(record.json(), goldenDefaults());
-        EXPECT_EQ(Json::parse(readFile(folder / "gameData.json")), goldenDefaults());
+        EXPECT_EQ(Json::parse(readFileText(folder / "gameData.json")), goldenDefaults());
         EXPECT_EQ(store.saves, 1);
     }
 }
@@ -275,10 +271,10 @@ TEST_F(PrepareRecordTest, AnEarlierKeptCopyIsNeverOverwritten) {
 
     game::prepareRecord(store, today, version);
 
-    EXPECT_EQ(readFile(folder / "gameData.json.unreadable-05-03-2021"), "first");
-    EXPECT_EQ(readFile(folder / "gameData.json.unreadable-05-03-2021-2"), "second");
-    EXPECT_EQ(readFile(folder / "gameData.json.unreadable-05-03-2021-3"), "{third");
-    EXPECT_EQ(Json::parse(readFile(folder / "gameData.json")), goldenDefaults());
+    EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021"), "first");
+    EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021-2"), "second");
+    EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021-3"), "{third");
+    EXPECT_EQ(Json::parse(readFileText(folder / "gameData.json")), goldenDefaults());
 }
 
 TEST_F(PrepareRecordTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotWrittenOver) {
@@ -288,7 +284,7 @@ TEST_F(PrepareRecordTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotWrittenOve
 
     game::GameRecord record = game::prepareRecord(store, today, version);
 
-    EXPECT_EQ(readFile(folder / "gameData.json"), "{\"inGameAnalyticsTotalGamePlayed\": 40,");
+    EXPECT_EQ(readFileText(folder / "gameData.json"), "{\"inGameAnalyticsTotalGamePlayed\": 40,");
     EXPECT_EQ(record.json(), goldenDefaults());
 }
 

@@ -5,11 +5,11 @@
 #include "engine/null/NullBackend.h"
 #include "game/startup/RecordDefaults.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/readFileText.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -37,10 +37,7 @@ protected:
         std::ofstream(cloudDir / "player.json") << R"({"signedIn": true})";
         std::ofstream(cloudDir / "slots" / "BlipbashGameData") << record.json().dump();
     }
-    std::string cloudSlot() const {
-        std::ifstream in(cloudDir / "slots" / "BlipbashGameData");
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string cloudSlot() const { return testing_support::readFileText(cloudDir / "slots" / "BlipbashGameData"); }
 
     testing_support::TempFolder folder;
     fs::path dataDir = folder.path() / "data";
