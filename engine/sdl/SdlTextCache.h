@@ -36,7 +36,6 @@ public:
     Size measure(const TextStyle& style) override;
     // Frees images not used for a few seconds.
     void dropUnused();
-    std::size_t size() const { return entries.size(); }
 
 private:
     struct KeyView {
