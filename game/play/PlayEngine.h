@@ -111,6 +111,7 @@ private:
     void logLevelUp();
     void beginTimeOut();
     void congratulate();
+    // After the ending's animation: takes the touch blocker down and stops every tween first.
     void leaveToGameOver();
     void leaveTo(const std::string& sceneName, engine::SceneParams params);
     engine::SceneParams gameOverParams() const;

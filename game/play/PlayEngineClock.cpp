@@ -88,11 +88,7 @@ void PlayEngine::beginTimeOut() {
     grow.values = {{engine::TweenProperty::xScale, 27.0}, {engine::TweenProperty::yScale, 27.0},
                    {engine::TweenProperty::alpha, 0.9}};
     grow.time = 2000.0;
-    grow.onComplete = [this] {
-        engine.displayList.remove(playView.transparentRect);
-        engine.tweens.cancelAll();
-        leaveToGameOver();
-    };
+    grow.onComplete = [this] { leaveToGameOver(); };
     engine.tweens.to(playView.timerCircle, std::move(grow));
 }
 

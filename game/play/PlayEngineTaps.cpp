@@ -101,11 +101,7 @@ void PlayEngine::wrongTap(BoardEmoji& emoji) {
     fade.values = {{engine::TweenProperty::alpha, 0.4}, {engine::TweenProperty::xScale, 1.0},
                    {engine::TweenProperty::yScale, 1.0}};
     fade.time = 1600.0;
-    fade.onComplete = [this] {
-        engine.displayList.remove(playView.transparentRect);
-        engine.tweens.cancelAll();
-        leaveToGameOver();
-    };
+    fade.onComplete = [this] { leaveToGameOver(); };
     engine.tweens.to(emoji.object, std::move(fade));
 }
 
@@ -144,7 +140,11 @@ engine::SceneParams PlayEngine::gameOverParams() const {
     return params;
 }
 
-void PlayEngine::leaveToGameOver() { leaveTo("gameOverScreen", gameOverParams()); }
+void PlayEngine::leaveToGameOver() {
+    engine.displayList.remove(playView.transparentRect);
+    engine.tweens.cancelAll();
+    leaveTo("gameOverScreen", gameOverParams());
+}
 
 void PlayEngine::leaveTo(const std::string& sceneName, engine::SceneParams params) {
     if (playState.hasLeft) return;
