@@ -34,12 +34,11 @@ SharedSheets loadSharedSheets(engine::Backend& backend) {
 }
 
 // The device language is read on the first launch only; later launches keep
-// what the record holds.
+// what the record holds. detectLanguage's save also stores the read flag.
 void settleLanguage(GameContext& context, GameRecord& record) {
     if (!record.get(keys::gameSettingsLanguageOSRead)) {
-        detectLanguage(context, record);
         record.set(keys::gameSettingsLanguageOSRead, true);
-        record.save(*context.globalData.recordStore);
+        detectLanguage(context, record);
     } else {
         context.currentLanguage = checkedLanguage(record.get(keys::gameSettingsLanguageUserPref));
     }
