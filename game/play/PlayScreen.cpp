@@ -3,6 +3,7 @@
 #include "game/image/EmojiSheets.h"
 #include "game/image/PlayScreenExtrasSheet.h"
 #include "game/play/BoardDealer.h"
+#include "game/startup/cloudSlot.h"
 #include "game/startup/uploadRecordToCloud.h"
 
 namespace game {
@@ -79,7 +80,7 @@ void PlayScreen::destroy() {
     EndOfGameServices services;
     services.store = context.globalData.recordStore;
     services.gameService = context.globalData.gameService;
-    services.isSignedIn = record.get(keys::gpgsDataUserPref) == "logged in";
+    services.isSignedIn = isSignedIn(context, record);
     services.uploadRecordToCloud = [this](const GameRecord& saved) {
         game::uploadRecordToCloud(context, std::make_shared<GameRecord>(saved));
     };
