@@ -48,6 +48,12 @@ struct SheetInfo {
             if (entry.name == frameName) return entry.frame;
         return 0;
     }
+    // "" when no name maps to that frame.
+    std::string_view frameName(int frame) const {
+        for (const FrameName& entry : frameIndex)
+            if (entry.frame == frame) return entry.name;
+        return {};
+    }
     bool hasFrame(int frame) const {
         return frame >= 1 && static_cast<std::size_t>(frame) <= sheet.frames.size();
     }

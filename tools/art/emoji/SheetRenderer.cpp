@@ -7,9 +7,10 @@
 namespace emojiart {
 
 std::string_view frameName(const engine::SheetInfo& sheet, int frame) {
-    for (const engine::FrameName& entry : sheet.frameIndex)
-        if (entry.frame == frame) return entry.name;
-    throw std::runtime_error("frame " + std::to_string(frame) + " of " + std::string(sheet.imageName) + " has no name");
+    const std::string_view name = sheet.frameName(frame);
+    if (name.empty())
+        throw std::runtime_error("frame " + std::to_string(frame) + " of " + std::string(sheet.imageName) + " has no name");
+    return name;
 }
 
 void renderSheet(EmojiArt& art, const engine::SheetInfo& sheet, int scale, const std::string& path) {

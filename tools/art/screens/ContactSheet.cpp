@@ -46,12 +46,6 @@ std::vector<Cell> layOut(std::span<const PaintedSheet> sheets, int& pageHeight) 
     return cells;
 }
 
-std::string_view nameOf(const engine::SheetInfo& info, int frame) {
-    for (const engine::FrameName& entry : info.frameIndex)
-        if (entry.frame == frame) return entry.name;
-    return {};
-}
-
 void drawBackdrop(cairo_t* cr, const Cell& cell) {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(cell.x, cell.y, cell.x + cell.width, cell.y + cell.height);
     cairo_pattern_add_color_stop_rgb(gradient, 0, 1, 1, 1);
@@ -85,7 +79,7 @@ SurfacePtr makeContactSheet(std::span<const PaintedSheet> sheets) {
         cairo_rectangle(cr.get(), left, top, frame.width, frame.height);
         cairo_fill(cr.get());
         const std::string label = std::string(cell.sheet->info->imageName) + " " + std::to_string(cell.frame) + " " +
-                                  std::string(nameOf(*cell.sheet->info, cell.frame));
+                                  std::string(cell.sheet->info->frameName(cell.frame));
         cairo_save(cr.get());
         cairo_rectangle(cr.get(), cell.x, cell.y + cell.height - labelHeight, cell.width, labelHeight);
         cairo_clip(cr.get());
