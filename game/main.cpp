@@ -60,7 +60,7 @@ int run(const game::CommandLine& options) {
     startup.cloudDir = options.cloudDir;
     startup.firstScene = options.scene;
     startup.seed = options.seed;
-    game::GameHandle game = game::startGame(engine, startup);
+    std::unique_ptr<game::Game> game = game::startGame(engine, startup);
 
     engine::LoopOptions loop;
     loop.headless = options.headless;

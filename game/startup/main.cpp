@@ -46,12 +46,10 @@ void settleLanguage(GameContext& context, GameRecord& record) {
 
 }  // namespace
 
-void GameDeleter::operator()(Game* game) const { delete game; }
-
-GameHandle startGame(engine::Engine& engine, const StartupOptions& options) {
+std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options) {
     seedRandom(engine, options.seed);
     engine.backend.device().setStatusBarHidden(true);
-    GameHandle game(new Game(engine, options));
+    auto game = std::make_unique<Game>(engine, options);
     GameContext& context = game->context();
     context.sheets = loadSharedSheets(engine.backend);
     game->fillGlobalData();

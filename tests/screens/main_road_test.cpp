@@ -73,7 +73,7 @@ protected:
     testing_support::TempFolder folder;
     engine::NullBackend backend;
     engine::Engine engine{backend, 11};
-    game::GameHandle game;
+    std::unique_ptr<game::Game> game;
 };
 
 TEST_F(MainRoad, SplashMenuWrongTapReviveCompletionCongratulationsAndTheNextShortGame) {
