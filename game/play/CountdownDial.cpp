@@ -29,8 +29,8 @@ void CountdownDial::minuteTransition() {
         colour.g = 0.1;
 }
 
-engine::Color CountdownDial::strokeColour(double alpha) const {
-    return {colour.r + 0.15, colour.g + 0.15, colour.b + 0.15, alpha};
+engine::Color CountdownDial::strokeFor(engine::Color fill, double alpha) {
+    return {fill.r + 0.15, fill.g + 0.15, fill.b + 0.15, alpha};
 }
 
 }  // namespace game

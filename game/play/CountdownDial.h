@@ -29,8 +29,10 @@ struct CountdownDial {
     void colorToRed(double red, double green, double blue, double ms);
     // One colour step.
     void minuteTransition();
-    // The stroke: each component of the colour plus 0.15.
-    engine::Color strokeColour(double alpha) const;
+    // The colour every dial starts from.
+    engine::Color greenColour() const { return {rValueInGreenState, gValueInGreenState, bValueInGreenState}; }
+    // The stroke around a fill: each component of the fill plus 0.15.
+    static engine::Color strokeFor(engine::Color fill, double alpha);
 };
 
 }  // namespace game

@@ -14,14 +14,10 @@ void PlayEngine::buildDial() {
         engine.displayList.createEmitter(sceneView, playState.emitterParamsTimer, engine.random, x, y);
     dial.minorRadiusOfCircle = 0.025 * metrics.contentWidth;
     dial.majorRadiusOfCircle = 0.095 * metrics.contentWidth;
-    dial.rValueInGreenState = 0.3;
-    dial.gValueInGreenState = 1.0;
-    dial.bValueInGreenState = 0.1;
-    dial.transitionTiming = playState.secondsLeft * 1000.0;
     playView.timerCircle = engine.displayList.createCircle(sceneView, x, y, dial.minorRadiusOfCircle);
     engine::Node& circle = *node(playView.timerCircle);
-    circle.fill = engine::Paint::solid({0.3, 1.0, 0.1});
-    circle.stroke = {12.0, {0.45, 1.15, 0.25, 0.2}};
+    circle.fill = engine::Paint::solid(dial.greenColour());
+    circle.stroke = {12.0, CountdownDial::strokeFor(dial.greenColour(), 0.2)};
     engine::TextStyle style;
     style.text = std::to_string(playState.secondsLeft);
     style.fontSize = 60.0;
@@ -30,13 +26,11 @@ void PlayEngine::buildDial() {
 }
 
 void PlayEngine::circularShrinkingTimer() {
-    dial.rValueInGreenState = 0.3;
-    dial.gValueInGreenState = 1.0;
     engine::Node* circle = node(playView.timerCircle);
     if (!circle) return;
-    const engine::Color green{dial.rValueInGreenState, dial.gValueInGreenState, dial.bValueInGreenState};
+    const engine::Color green = dial.greenColour();
     circle->fill = engine::Paint::solid(green);
-    circle->stroke = {12.0, {green.r + 0.15, green.g + 0.15, green.b + 0.15, 0.4}};
+    circle->stroke = {12.0, CountdownDial::strokeFor(green, 0.4)};
     circle->radius = dial.majorRadiusOfCircle;
     dial.transitionTiming = playState.secondsLeft * 1000.0;
     engine.tweens.cancel(shrinkingTimerTransition);
@@ -60,7 +54,7 @@ void PlayEngine::minuteTransition() {
     dial.minuteTransition();
     if (engine::Node* circle = node(playView.timerCircle)) {
         circle->fill = engine::Paint::solid(dial.colour);
-        circle->stroke = {12.0, dial.strokeColour(0.2)};
+        circle->stroke = {12.0, CountdownDial::strokeFor(dial.colour, 0.2)};
     }
 }
 
