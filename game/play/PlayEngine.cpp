@@ -46,17 +46,15 @@ void PlayEngine::drawBackdrop() {
     nearDiscGrowth = engine.tweens.to(playView.nearbackgroundCircle, std::move(grow));
 
     starCount = engine.random.between(24, 40);
-    const StarField field{starCount, -0.1 * metrics.contentWidth, 1.1 * metrics.contentWidth,
-                          0.2 * metrics.contentHeight, 1.1 * metrics.contentHeight, config.starScale};
-    playView.backgroundStars = drawStarField(engine, playView.starGroup, sheets.shared, field);
+    playView.backgroundStars = drawStarField(engine, playView.starGroup, sheets.shared, starField());
 }
 
 void PlayEngine::rearrangeStars() {
-    const engine::ContentMetrics& metrics = engine.metrics();
-    const std::vector<int> xs = randomNumberTable(engine.random, static_cast<int>(-0.1 * metrics.contentWidth),
-                                                  static_cast<int>(1.1 * metrics.contentWidth), starCount + 1);
-    const std::vector<int> ys = randomNumberTable(engine.random, static_cast<int>(0.2 * metrics.contentHeight),
-                                                  static_cast<int>(1.1 * metrics.contentHeight), starCount + 1);
+    const StarField field = starField();
+    const std::vector<int> xs = randomNumberTable(engine.random, static_cast<int>(field.xLow),
+                                                  static_cast<int>(field.xHigh), starCount + 1);
+    const std::vector<int> ys = randomNumberTable(engine.random, static_cast<int>(field.yLow),
+                                                  static_cast<int>(field.yHigh), starCount + 1);
     for (std::size_t k = 0; k < playView.backgroundStars.size() && k < xs.size() && k < ys.size(); ++k) {
         engine::Tween drift;
         drift.values = {{engine::TweenProperty::x, xs[k]}, {engine::TweenProperty::y, ys[k]}};
@@ -211,6 +209,12 @@ GameChanges PlayEngine::gameChanges() const {
                                          playState.currentPlayGemNumberEarned};
     }
     return changes;
+}
+
+StarField PlayEngine::starField() const {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    return {starCount, -0.1 * metrics.contentWidth, 1.1 * metrics.contentWidth, 0.2 * metrics.contentHeight,
+            1.1 * metrics.contentHeight, config.starScale};
 }
 
 LayoutArea PlayEngine::layoutArea() const {

@@ -20,6 +20,8 @@
 
 namespace game {
 
+struct StarField;
+
 // The sheets a play screen draws from: emoji-1 to emoji-5 by number range,
 // the HUD's extras, and the shared star sheet.
 struct PlaySheets {
@@ -118,6 +120,7 @@ private:
     engine::ImageSheetHandle sheetFor(int sheetNumber) const;
     std::optional<engine::Point> positionOf(int emojiNumber);
     LayoutArea layoutArea() const;
+    StarField starField() const;
     engine::Node* node(engine::NodeHandle handle) { return engine.displayList.get(handle); }
 
     static constexpr double gemIconScale = 0.48;
