@@ -25,14 +25,17 @@ BoardEmoji* Board::find(int emojiNumber) {
     return found == emoji.end() ? nullptr : &*found;
 }
 
+const BoardEmoji* Board::find(int emojiNumber) const {
+    auto found = std::ranges::find(emoji, emojiNumber, &BoardEmoji::emojiNumber);
+    return found == emoji.end() ? nullptr : &*found;
+}
+
 BoardEmoji* Board::find(engine::NodeHandle object) {
     auto found = std::ranges::find(emoji, object, &BoardEmoji::object);
     return found == emoji.end() ? nullptr : &*found;
 }
 
-bool Board::contains(int emojiNumber) const {
-    return std::ranges::find(emoji, emojiNumber, &BoardEmoji::emojiNumber) != emoji.end();
-}
+bool Board::contains(int emojiNumber) const { return find(emojiNumber) != nullptr; }
 
 std::vector<int> Board::numbers() const {
     std::vector<int> numbers;

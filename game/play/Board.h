@@ -29,6 +29,7 @@ public:
     std::vector<BoardEmoji> takeAll();
 
     BoardEmoji* find(int emojiNumber);
+    const BoardEmoji* find(int emojiNumber) const;
     BoardEmoji* find(engine::NodeHandle object);
     bool contains(int emojiNumber) const;
 

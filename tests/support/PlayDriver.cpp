@@ -100,9 +100,7 @@ std::optional<int> PlayDriver::target() const {
 bool PlayDriver::tapEmoji(int emojiNumber) {
     game::PlayScreen* play = screen();
     if (!play) return false;
-    const game::BoardEmoji* emoji = nullptr;
-    for (const game::BoardEmoji& entry : play->playEngine()->board().entries())
-        if (entry.emojiNumber == emojiNumber) emoji = &entry;
+    const game::BoardEmoji* emoji = play->playEngine()->board().find(emojiNumber);
     if (!emoji || !engine.displayList.isAlive(emoji->object)) return false;
     const engine::Point at = engine.displayList.worldTransform(emoji->object).apply({0.0, 0.0});
     engine.touch(engine::TouchPhase::began, 1, at.x, at.y);
