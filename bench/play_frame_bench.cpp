@@ -3,12 +3,10 @@
 // countdown dial's emitter, the stars and every timer running.
 //   playFrame:  update and render
 //   playUpdate: the update alone
-#include "engine/app/Engine.h"
 #include "bench/PhoneBackend.h"
+#include "engine/app/Engine.h"
 #include "engine/store/JsonStore.h"
 #include "game/SceneRegistry.h"
-#include "game/image/EmojiSheets.h"
-#include "game/image/StarSheet.h"
 #include "game/startup/GameContext.h"
 #include "game/startup/RecordDefaults.h"
 
@@ -39,12 +37,7 @@ struct BusiestBoard {
         record.set(game::keys::gameSettingsFirstTimePlay, false);
         record.save(store);
         globalData.recordStore = &store;
-        context.sheets.starInfo = &game::starSheet();
-        context.sheets.star = engine.backend.loadSheet(game::starSheet());
-        context.sheets.emoji4Info = game::emojiSheets()[3];
-        context.sheets.emoji4 = engine.backend.loadSheet(*game::emojiSheets()[3]);
-        context.sheets.emoji5Info = game::emojiSheets()[4];
-        context.sheets.emoji5 = engine.backend.loadSheet(*game::emojiSheets()[4]);
+        context.sheets = game::loadSharedSheets(engine.backend);
         game::registerScenes(context);
         engine::SceneParams params = context.sceneParams();
         params.set("scoreTo", 0.0).set("overlayFrom", 0.0).set("playTimeTo", 30.0);

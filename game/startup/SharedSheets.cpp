@@ -1,5 +1,9 @@
 #include "game/startup/SharedSheets.h"
 
+#include "game/image/Emoji4Sheet.h"
+#include "game/image/Emoji5Sheet.h"
+#include "game/image/StarSheet.h"
+
 namespace game {
 
 void SharedSheets::addTo(engine::SceneParams& params) const {
@@ -19,6 +23,17 @@ SharedSheets SharedSheets::from(const engine::SceneParams& params) {
     sheets.emoji4 = params.sheet("emojiImageSheet4From");
     sheets.emoji5Info = params.sheetInfo("emojiSheetInfo5From");
     sheets.emoji5 = params.sheet("emojiImageSheet5From");
+    return sheets;
+}
+
+SharedSheets loadSharedSheets(engine::Backend& backend) {
+    SharedSheets sheets;
+    sheets.starInfo = &starSheet();
+    sheets.star = backend.loadSheet(starSheet());
+    sheets.emoji4Info = &emoji4Sheet();
+    sheets.emoji4 = backend.loadSheet(emoji4Sheet());
+    sheets.emoji5Info = &emoji5Sheet();
+    sheets.emoji5 = backend.loadSheet(emoji5Sheet());
     return sheets;
 }
 

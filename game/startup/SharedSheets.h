@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/Backend.h"
 #include "engine/display/ImageSheet.h"
 #include "engine/scene/SceneParams.h"
 
@@ -22,6 +23,9 @@ struct SharedSheets {
     // Reads them back; missing ones stay null.
     static SharedSheets from(const engine::SceneParams& params);
 };
+
+// Loads the three sheets through the backend, each beside its descriptor.
+SharedSheets loadSharedSheets(engine::Backend& backend);
 
 // The params every scene change starts from: `languagePref` and the six sheet handles.
 engine::SceneParams baseSceneParams(const std::string& languagePref, const SharedSheets& sheets);

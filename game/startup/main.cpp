@@ -3,9 +3,6 @@
 #include "game/startup/Game.h"
 
 #include "game/SceneRegistry.h"
-#include "game/image/Emoji4Sheet.h"
-#include "game/image/Emoji5Sheet.h"
-#include "game/image/StarSheet.h"
 #include "game/startup/PrepareRecord.h"
 #include "game/startup/detectLanguage.h"
 #include "game/startup/firstScene.h"
@@ -20,17 +17,6 @@ namespace {
 
 void seedRandom(engine::Engine& engine, const std::optional<std::uint32_t>& seed) {
     engine.random.seed(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
-}
-
-SharedSheets loadSharedSheets(engine::Backend& backend) {
-    SharedSheets sheets;
-    sheets.starInfo = &starSheet();
-    sheets.star = backend.loadSheet(starSheet());
-    sheets.emoji4Info = &emoji4Sheet();
-    sheets.emoji4 = backend.loadSheet(emoji4Sheet());
-    sheets.emoji5Info = &emoji5Sheet();
-    sheets.emoji5 = backend.loadSheet(emoji5Sheet());
-    return sheets;
 }
 
 // The device language is read on the first launch only; later launches keep

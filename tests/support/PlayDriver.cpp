@@ -1,7 +1,5 @@
 #include "tests/support/PlayDriver.h"
 
-#include "game/image/EmojiSheets.h"
-#include "game/image/StarSheet.h"
 #include "game/play/arenaA/PlayScreenConfigsA.h"
 #include "game/startup/RecordDefaults.h"
 
@@ -39,16 +37,6 @@ private:
     PlayDriver& driver;
 };
 
-game::SharedSheets loadSharedSheets(engine::Backend& backend) {
-    game::SharedSheets sheets;
-    sheets.starInfo = &game::starSheet();
-    sheets.star = backend.loadSheet(game::starSheet());
-    sheets.emoji4Info = game::emojiSheets()[3];
-    sheets.emoji4 = backend.loadSheet(*game::emojiSheets()[3]);
-    sheets.emoji5Info = game::emojiSheets()[4];
-    sheets.emoji5 = backend.loadSheet(*game::emojiSheets()[4]);
-    return sheets;
-}
 
 }  // namespace
 
@@ -56,7 +44,7 @@ PlayDriver::PlayDriver(std::uint32_t seed)
     : engine(backend, seed),
       folder(freshFolder()),
       store(folder),
-      context{engine, globalData, loadSharedSheets(backend), "en", "3.1.1"} {
+      context{engine, globalData, game::loadSharedSheets(backend), "en", "3.1.1"} {
     globalData.recordStore = &store;
     globalData.analytics = &analytics;
     globalData.gameService = &gameService;
