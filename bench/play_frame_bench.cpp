@@ -8,7 +8,7 @@
 #include "engine/store/JsonStore.h"
 #include "game/SceneRegistry.h"
 #include "game/startup/GameContext.h"
-#include "game/startup/RecordDefaults.h"
+#include "game/record/RecordDefaults.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

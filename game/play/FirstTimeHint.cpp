@@ -2,7 +2,7 @@
 
 #include "game/image/FirstGamePlaySheet.h"
 #include "game/play/PlayPalette.h"
-#include "game/startup/translations.h"
+#include "game/texts/translations.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneParams.h"
 #include "game/play/PlayScreenConfig.h"
-#include "game/startup/GameRecord.h"
+#include "game/record/GameRecord.h"
 
 #include <array>
 #include <optional>

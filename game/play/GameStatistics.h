@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/play/PlayScreenConfig.h"
-#include "game/startup/GameRecord.h"
+#include "game/record/GameRecord.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "game/image/EmojiSheets.h"
 #include "game/image/PlayScreenExtrasSheet.h"
 #include "game/play/BoardDealer.h"
-#include "game/startup/cloudSlot.h"
-#include "game/startup/uploadRecordToCloud.h"
+#include "game/cloud/cloudSlot.h"
+#include "game/cloud/uploadRecordToCloud.h"
 
 namespace game {
 

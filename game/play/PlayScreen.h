@@ -4,7 +4,7 @@
 #include "game/play/PausableScene.h"
 #include "game/play/PlayEngine.h"
 #include "game/startup/GameContext.h"
-#include "game/startup/GameRecord.h"
+#include "game/record/GameRecord.h"
 
 #include <memory>
 #include <optional>

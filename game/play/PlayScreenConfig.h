@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/Color.h"
-#include "game/startup/GameRecordKeys.h"
+#include "game/record/GameRecordKeys.h"
 
 #include <array>
 #include <string_view>

@@ -8,8 +8,8 @@
 #include "game/screens/consentButtons.h"
 #include "game/screens/openWebLink.h"
 #include "game/screens/screenRecord.h"
-#include "game/startup/translations.h"
-#include "game/startup/uploadRecordToCloud.h"
+#include "game/texts/translations.h"
+#include "game/cloud/uploadRecordToCloud.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/screens/ScreenParams.h"
 #include "game/startup/GameContext.h"
-#include "game/startup/cloudSlot.h"
+#include "game/cloud/cloudSlot.h"
 
 namespace game {
 

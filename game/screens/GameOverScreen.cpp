@@ -7,7 +7,7 @@
 #include "game/screens/ScreenBackdrops.h"
 #include "game/screens/screenRecord.h"
 #include "game/screens/shareGameLink.h"
-#include "game/startup/translations.h"
+#include "game/texts/translations.h"
 
 namespace game {
 

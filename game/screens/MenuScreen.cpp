@@ -5,7 +5,7 @@
 #include "game/screens/ScreenBackdrops.h"
 #include "game/screens/rewardedVideoRule.h"
 #include "game/screens/screenRecord.h"
-#include "game/startup/translations.h"
+#include "game/texts/translations.h"
 
 #include <array>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "game/screens/MenuPlayStrip.h"
 #include "game/screens/ScreenParams.h"
 #include "game/startup/GameContext.h"
-#include "game/startup/GameRecord.h"
+#include "game/record/GameRecord.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/GameRecord.h"
+#include "game/record/GameRecord.h"
 
 #include <array>
 #include <string_view>

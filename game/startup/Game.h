@@ -7,7 +7,7 @@
 #include "engine/store/JsonStore.h"
 #include "game/startup/GameContext.h"
 #include "game/startup/StartupOptions.h"
-#include "game/startup/Toast.h"
+#include "game/texts/Toast.h"
 #include "game/startup/globalData.h"
 
 #include <filesystem>

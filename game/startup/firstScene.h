@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/startup/GameContext.h"
-#include "game/startup/GameRecord.h"
+#include "game/record/GameRecord.h"
 
 #include <string>
 

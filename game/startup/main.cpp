@@ -3,11 +3,11 @@
 #include "game/startup/Game.h"
 
 #include "game/SceneRegistry.h"
-#include "game/startup/PrepareRecord.h"
-#include "game/startup/detectLanguage.h"
+#include "game/record/PrepareRecord.h"
+#include "game/texts/detectLanguage.h"
 #include "game/startup/firstScene.h"
-#include "game/startup/onKeyEvent.h"
-#include "game/startup/signInAtStart.h"
+#include "game/backkey/onKeyEvent.h"
+#include "game/cloud/signInAtStart.h"
 
 #include <ctime>
 

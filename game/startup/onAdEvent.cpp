@@ -1,8 +1,8 @@
 #include "game/startup/onAdEvent.h"
 
-#include "game/startup/Toast.h"
-#include "game/startup/translations.h"
-#include "game/startup/uploadRecordToCloud.h"
+#include "game/texts/Toast.h"
+#include "game/texts/translations.h"
+#include "game/cloud/uploadRecordToCloud.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "game/play/GameServiceIds.h"
 #include "game/play/GameServiceReports.h"
 #include "game/play/arenaA/PlayScreenConfigsA.h"
-#include "game/startup/RecordDefaults.h"
+#include "game/record/RecordDefaults.h"
 
 #include <gtest/gtest.h>
 

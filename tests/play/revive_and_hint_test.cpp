@@ -1,7 +1,7 @@
 #include "tests/support/PlayDriver.h"
 
 #include "game/image/FirstGamePlaySheet.h"
-#include "game/startup/GameRecordKeys.h"
+#include "game/record/GameRecordKeys.h"
 
 #include <gtest/gtest.h>
 

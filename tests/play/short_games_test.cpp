@@ -1,6 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
-#include "game/startup/GameRecordKeys.h"
+#include "game/record/GameRecordKeys.h"
 
 #include <gtest/gtest.h>
 

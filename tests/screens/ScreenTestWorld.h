@@ -5,7 +5,7 @@
 #include "engine/store/JsonStore.h"
 #include "game/play/PausableScene.h"
 #include "game/startup/GameContext.h"
-#include "game/startup/GameRecord.h"
+#include "game/record/GameRecord.h"
 #include "game/startup/globalData.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "game/startup/onAdEvent.h"
 
-#include "game/startup/translations.h"
+#include "game/texts/translations.h"
 #include "tests/support/StartupHarness.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "game/startup/Game.h"
 
 #include "engine/null/NullBackend.h"
-#include "game/startup/RecordDefaults.h"
+#include "game/record/RecordDefaults.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/readFileText.h"
 

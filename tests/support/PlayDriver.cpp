@@ -1,7 +1,7 @@
 #include "tests/support/PlayDriver.h"
 
 #include "game/play/arenaA/PlayScreenConfigsA.h"
-#include "game/startup/RecordDefaults.h"
+#include "game/record/RecordDefaults.h"
 
 #include <unistd.h>
 

@@ -5,7 +5,7 @@
 #include "engine/store/JsonStore.h"
 #include "game/play/PlayScreen.h"
 #include "game/startup/GameContext.h"
-#include "game/startup/GameRecord.h"
+#include "game/record/GameRecord.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/ScriptedGameService.h"
 

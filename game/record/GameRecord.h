@@ -1,0 +1,74 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/store/JsonCodec.h"
+#include "engine/store/JsonStore.h"
+#include "game/record/GameRecordKeys.h"
+#include "game/record/GameRecordValue.h"
+
+namespace game {
+
+// A typed view of the saved record "gameData.json". Every reader gets the
+// key's fallback when the key is missing or holds the wrong type, so a record
+// from an old version, a damaged file or another device never breaks a reader.
+// Setters take exactly the key's type, so whole numbers stay JSON integers.
+class GameRecord final {
+public:
+    static constexpr std::string_view fileName = "gameData.json";
+
+    // An empty record: every key reads its fallback.
+    GameRecord() = default;
+    // Anything but a JSON object is replaced by an empty object.
+    explicit GameRecord(engine::Json value);
+
+    // Nothing when the file is absent, does not decode or is not a JSON object.
+    static std::optional<GameRecord> load(const engine::JsonStore& store);
+    bool save(engine::JsonStore& store) const;
+
+    template <typename T>
+    RecordValue<T> get(const RecordKey<T>& key) const {
+        if (const engine::Json* stored = find(key.name)) {
+            if (std::optional<RecordValue<T>> value = readValue(*stored, key)) return *value;
+        }
+        return RecordValue<T>(key.fallback);
+    }
+    // The counter of number n (1..length); 0 out of range or when not stored.
+    int get(const CounterListKey& key, int number) const;
+
+    void set(const RecordKey<int>& key, std::same_as<int> auto value) { put(key.name, value); }
+    void set(const RecordKey<double>& key, std::same_as<double> auto value) { put(key.name, value); }
+    void set(const RecordKey<bool>& key, std::same_as<bool> auto value) { put(key.name, value); }
+    void set(const RecordKey<std::string_view>& key, std::string_view value) { put(key.name, value); }
+    // Out of range: ignored.
+    void set(const CounterListKey& key, int number, int count);
+
+    // Takes source's value when it is present and of the key's type; otherwise
+    // the record keeps what it held.
+    template <typename T>
+    void setIfValid(const RecordKey<T>& key, const engine::Json* source) {
+        if (source == nullptr) return;
+        if (std::optional<RecordValue<T>> value = readValue(*source, key)) set(key, *value);
+    }
+
+    // Makes the list at least key.length long, padding with zeros and keeping
+    // the whole-number counts it held; anything else becomes 0.
+    void padCounters(const CounterListKey& key);
+
+    // The stored value, or null when the key is absent or holds JSON null.
+    const engine::Json* find(std::string_view name) const;
+    bool has(std::string_view name) const { return find(name) != nullptr; }
+    void erase(std::string_view name);
+
+    const engine::Json& json() const { return data; }
+
+private:
+    void put(std::string_view name, engine::Json value);
+
+    engine::Json data = engine::Json::object();
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/store/JsonStore.h"
+#include "game/record/GameRecord.h"
+
+namespace game {
+
+// Run once per launch before any screen reads the record: loads
+// "gameData.json", builds and saves the defaults when it is missing, and applies
+// the migrations. A file that exists but is not a JSON object is first kept
+// aside as "gameData.json.unreadable-<today>" (with "-2", "-3"... when taken),
+// then replaced by the defaults. today is "%d-%m-%Y"; version is the running one.
+GameRecord prepareRecord(engine::JsonStore& store, std::string_view today, std::string_view version);
+
+}  // namespace game

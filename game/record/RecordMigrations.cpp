@@ -1,0 +1,100 @@
+#include "game/record/RecordMigrations.h"
+
+#include <cstddef>
+
+#include "game/record/RecordDefaults.h"
+#include "game/record/RecordMigrationsEarlierFiles.h"
+
+namespace game {
+namespace {
+
+bool stampVersion(GameRecord& record, std::string_view version) {
+    const engine::Json* stored = record.find(keys::gameSettingsVersion.name);
+    if (stored != nullptr && stored->is_string() && stored->get<std::string>() == version) return false;
+    record.set(keys::gameSettingsVersion, version);
+    return true;
+}
+
+bool splitArenaRecords(GameRecord& record) {
+    const RecordKey<int>& oldLevel = earlierKeys::inGameAnalyticsMaxLevelReached;
+    const RecordKey<bool>& oldCompleted = earlierKeys::inGameAnalyticsGameCompleted;
+    if (!record.has(oldCompleted.name)) return false;
+    record.setIfValid(keys::inGameAnalyticsMaxLevelReachedA, record.find(oldLevel.name));
+    record.set(keys::inGameAnalyticsMaxLevelReachedB, 0);
+    record.set(keys::inGameAnalyticsMaxLevelReachedC, 0);
+    record.set(keys::inGameAnalyticsMaxLevelReachedD, 0);
+    record.setIfValid(keys::inGameAnalyticsGameCompletedA, record.find(oldCompleted.name));
+    record.set(keys::inGameAnalyticsGameCompletedB, false);
+    record.set(keys::inGameAnalyticsGameCompletedC, false);
+    record.set(keys::inGameAnalyticsGameCompletedD, false);
+    record.erase(oldLevel.name);
+    record.erase(oldCompleted.name);
+    return true;
+}
+
+bool addCounters(GameRecord& record) {
+    if (record.has(keys::inGameAnalyticsBlipbashed.name)) return false;
+    record.padCounters(keys::inGameAnalyticsBlipbashed);
+    return true;
+}
+
+// Pads rather than zeroing, so the counts a short list held are kept.
+bool completeCounters(GameRecord& record) {
+    const CounterListKey& key = keys::inGameAnalyticsBlipbashed;
+    const engine::Json* list = record.find(key.name);
+    if (list != nullptr && list->is_array() && list->size() >= static_cast<std::size_t>(key.length)) return false;
+    record.padCounters(key);
+    return true;
+}
+
+bool addFormatVersion(GameRecord& record) {
+    if (record.has(keys::dbVersion.name)) return false;
+    record.set(keys::dbVersion, keys::dbVersion.fallback);
+    return true;
+}
+
+bool renameConsentFlag(GameRecord& record) {
+    const RecordKey<bool>& oldFlag = earlierKeys::consentDataAppodealConsentPopUpShownOnce;
+    if (!record.has(oldFlag.name)) return false;
+    record.setIfValid(keys::consentPopUpShownOnce, record.find(oldFlag.name));
+    record.erase(oldFlag.name);
+    return true;
+}
+
+bool addResumeKeys(GameRecord& record) {
+    if (record.has(keys::inGameAnalyticsTimeLeftA.name)) return false;
+    writeResumeDefaultsA(record);
+    writeResumeDefaultsB(record);
+    writeResumeDefaultsC(record);
+    return true;
+}
+
+bool addShortGameFlags(GameRecord& record) {
+    if (record.has(keys::inGameAnalyticsGameCompletedA1.name)) return false;
+    writeShortGameFlagDefaults(record);
+    return true;
+}
+
+}  // namespace
+
+void applyMigrations(GameRecord& record, engine::JsonStore& store, std::string_view version) {
+    // The earlier files go only once their values are safely in the saved
+    // record; if that save fails, the next save that succeeds takes them.
+    bool earlierFilesPending = absorbEarlierFiles(record, store);
+    auto saveWhenFired = [&](bool fired) {
+        if (!fired || !record.save(store) || !earlierFilesPending) return;
+        deleteEarlierFiles(store);
+        earlierFilesPending = false;
+    };
+    saveWhenFired(earlierFilesPending);
+    saveWhenFired(stampVersion(record, version));
+    saveWhenFired(splitArenaRecords(record));
+    saveWhenFired(addCounters(record));
+    saveWhenFired(completeCounters(record));
+    saveWhenFired(addFormatVersion(record));
+    saveWhenFired(renameConsentFlag(record));
+    saveWhenFired(addResumeKeys(record));
+    saveWhenFired(addShortGameFlags(record));
+}
+
+}  // namespace game

@@ -1,0 +1,187 @@
+#include "game/cloud/syncRecordWithCloud.h"
+#include "game/cloud/uploadRecordToCloud.h"
+
+#include "tests/support/StartupHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using game::keys::gpgsDataUserPref;
+using game::keys::inGameAnalyticsTotalGamePlayed;
+using game::keys::inGameAnalyticsTotalLifeGems;
+constexpr const char* slot = "BlipbashGameData";
+
+std::string cloudRecordText(int gamesPlayed, int lifeGems) {
+    game::GameRecord cloud = game::buildDefaultRecord("03-04-2025", "3.1.1");
+    cloud.set(inGameAnalyticsTotalGamePlayed, gamesPlayed);
+    cloud.set(inGameAnalyticsTotalLifeGems, lifeGems);
+    cloud.set(game::keys::gameSettingsLanguageUserPref, "it");
+    return cloud.json().dump();
+}
+
+class CloudSaveTest : public ::testing::Test {
+protected:
+    std::shared_ptr<game::GameRecord> signedInRecord(int gamesPlayed, int lifeGems = 20) {
+        return std::make_shared<game::GameRecord>(harness.saveRecord([&](game::GameRecord& r) {
+            r.set(gpgsDataUserPref, "logged in");
+            r.set(inGameAnalyticsTotalGamePlayed, gamesPlayed);
+            r.set(inGameAnalyticsTotalLifeGems, lifeGems);
+        }));
+    }
+    void putInCloud(const std::string& contents) { harness.gameService.slots[slot] = contents; }
+    game::GameRecord uploadedRecord() const {
+        return game::GameRecord(engine::Json::parse(harness.gameService.saved.at(0).contents));
+    }
+
+    testing_support::StartupHarness harness;
+};
+
+TEST_F(CloudSaveTest, UploadWritesTheRecordAsItStandsWhenTheSlotOpens) {
+    auto record = signedInRecord(3);
+    game::uploadRecordToCloud(harness.context, record);
+    ASSERT_EQ(harness.gameService.waitingOpens.size(), 1u);
+    const auto& open = harness.gameService.waitingOpens.front();
+    EXPECT_EQ(open.name, slot);
+    EXPECT_TRUE(open.createWhenMissing);
+    EXPECT_EQ(open.conflictPolicy, "most recently modified");
+    record->set(inGameAnalyticsTotalLifeGems, 99);
+
+    harness.gameService.finishOpen();
+
+    ASSERT_EQ(harness.gameService.saved.size(), 1u);
+    EXPECT_EQ(harness.gameService.saved[0].slotId, slot);
+    EXPECT_EQ(harness.gameService.saved[0].description, "Game scores");
+    EXPECT_EQ(harness.gameService.saved[0].coverImage, "BlipbashShare.png");
+    EXPECT_EQ(uploadedRecord().get(inGameAnalyticsTotalLifeGems), 99);
+}
+
+TEST_F(CloudSaveTest, UploadDoesNothingSignedOutOrWithoutAService) {
+    auto record = signedInRecord(3);
+    record->set(gpgsDataUserPref, "logged out");
+    game::uploadRecordToCloud(harness.context, record);
+    EXPECT_EQ(harness.gameService.opensRequested, 0);
+
+    record->set(gpgsDataUserPref, "logged in");
+    harness.globalData.gameService = nullptr;
+    game::uploadRecordToCloud(harness.context, record);
+    EXPECT_EQ(harness.gameService.opensRequested, 0);
+}
+
+TEST_F(CloudSaveTest, UploadIgnoresAnOpenError) {
+    game::uploadRecordToCloud(harness.context, signedInRecord(3));
+    harness.gameService.finishOpen(true);
+    EXPECT_TRUE(harness.gameService.saved.empty());
+    EXPECT_FALSE(harness.toast.isShown());
+}
+
+struct SyncCase {
+    const char* name;
+    int localGames;
+    std::string cloud;  // slot contents before the sync
+    bool slotOpens;
+    bool isSignedIn;
+    int gamesAfter;  // in the caller's copy and the file
+    bool uploads;
+    std::string toast;  // "" when none
+};
+
+class SyncTest : public CloudSaveTest, public ::testing::WithParamInterface<SyncCase> {};
+
+TEST_P(SyncTest, SettlesTheFileAndTheSlot) {
+    const SyncCase& c = GetParam();
+    auto record = signedInRecord(c.localGames);
+    if (!c.isSignedIn) record->set(gpgsDataUserPref, "logged out");
+    putInCloud(c.cloud);
+
+    game::syncRecordWithCloud(harness.context, record);
+    harness.gameService.finishOpen(!c.slotOpens);
+    harness.gameService.finishAllOpens();
+
+    EXPECT_EQ(record->get(inGameAnalyticsTotalGamePlayed), c.gamesAfter);
+    EXPECT_EQ(harness.storedRecord().get(inGameAnalyticsTotalGamePlayed), c.gamesAfter);
+    EXPECT_EQ(harness.gameService.saved.size(), c.uploads ? 1u : 0u);
+    if (c.uploads) {
+        EXPECT_EQ(uploadedRecord().get(inGameAnalyticsTotalGamePlayed), c.localGames);
+    }
+    EXPECT_EQ(harness.toastText().value_or(""), c.toast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, SyncTest,
+    ::testing::Values(SyncCase{"cloudAhead", 2, cloudRecordText(5, 70), true, true, 5, false, ""},
+                      SyncCase{"equal", 5, cloudRecordText(5, 70), true, true, 5, true, ""},
+                      SyncCase{"cloudBehind", 6, cloudRecordText(5, 70), true, true, 6, true, ""},
+                      // "{" ends before its first key: the decoder gives up at the end of the text.
+                      SyncCase{"undecodable", 2, "{", true, true, 2, false,
+                               "Decoding failed." + std::to_string(engine::decode("{").error.position) + ": " +
+                                   engine::decode("{").error.message},
+                      SyncCase{"numberBeyondADouble", 2, R"({"inGameAnalyticsTotalGamePlayed": 1e400})", true, true, 2,
+                               false, "Decoding failed.0: " + engine::decode("1e400").error.message},
+                      // A new slot holds nothing yet: the local record goes up, quietly.
+                      SyncCase{"empty", 2, "", true, true, 2, true, ""},
+                      SyncCase{"notARecord", 2, R"({"inGameAnalyticsTotalGamePlayed":"9"})", true, true, 2, false,
+                               "Cloud save not recognised."},
+                      SyncCase{"arrayInSlot", 2, "[9]", true, true, 2, false, "Cloud save not recognised."},
+                      SyncCase{"openError", 2, cloudRecordText(5, 70), false, true, 2, false, ""},
+                      SyncCase{"signedOut", 2, cloudRecordText(5, 70), true, false, 2, false, ""}),
+    [](const ::testing::TestParamInfo<SyncCase>& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(CloudSaveTest, SyncSignedOutOnlySavesTheCallersCopy) {
+    auto record = signedInRecord(2);
+    record->set(gpgsDataUserPref, "logged out");
+    record->set(inGameAnalyticsTotalLifeGems, 33);
+
+    game::syncRecordWithCloud(harness.context, record);
+
+    EXPECT_EQ(harness.storedRecord().get(inGameAnalyticsTotalLifeGems), 33);
+    EXPECT_EQ(harness.gameService.opensRequested, 0);
+}
+
+TEST_F(CloudSaveTest, ACloudRecordAheadReplacesTheRecordWhole) {
+    auto record = signedInRecord(2, 20);
+    putInCloud(cloudRecordText(5, 70));
+
+    game::syncRecordWithCloud(harness.context, record);
+    harness.gameService.finishOpen();
+
+    EXPECT_EQ(record->get(inGameAnalyticsTotalLifeGems), 70);
+    EXPECT_EQ(record->get(game::keys::gameSettingsLanguageUserPref), "it");
+    EXPECT_EQ(harness.storedRecord().json(), record->json());
+}
+
+TEST_F(CloudSaveTest, ACloudRecordOfAnEarlierVersionIsMigratedLikeALocalFile) {
+    auto record = signedInRecord(2);
+    putInCloud(R"({"inGameAnalyticsTotalGamePlayed": 9, "gameSettingsVersion": "2.0", "inGameAnalyticsBlipbashed": [4, 1]})");
+
+    game::syncRecordWithCloud(harness.context, record);
+    harness.gameService.finishOpen();
+
+    const game::GameRecord stored = harness.storedRecord();
+    EXPECT_EQ(stored.get(inGameAnalyticsTotalGamePlayed), 9);
+    EXPECT_EQ(stored.get(game::keys::gameSettingsVersion), "3.1.1");
+    EXPECT_EQ(stored.get(game::keys::inGameAnalyticsBlipbashed, 1), 4);
+    EXPECT_EQ(stored.find(game::keys::inGameAnalyticsBlipbashed.name)->size(), 240u);
+    EXPECT_TRUE(stored.has(game::keys::inGameAnalyticsTimeLeftA.name));
+    EXPECT_TRUE(stored.has(game::keys::dbVersion.name));
+}
+
+TEST_F(CloudSaveTest, ComparesAgainstTheFileAsSavedWhenTheSlotAnswers) {
+    auto record = signedInRecord(2, 20);
+    putInCloud(cloudRecordText(5, 70));
+    game::syncRecordWithCloud(harness.context, record);
+    // A game ends on another screen before the slot answers.
+    signedInRecord(8, 41);
+
+    harness.gameService.finishOpen();
+    harness.gameService.finishAllOpens();
+
+    EXPECT_EQ(harness.storedRecord().get(inGameAnalyticsTotalGamePlayed), 8);
+    EXPECT_EQ(harness.storedRecord().get(inGameAnalyticsTotalLifeGems), 41);
+    ASSERT_EQ(harness.gameService.saved.size(), 1u);
+    EXPECT_EQ(uploadedRecord().get(inGameAnalyticsTotalLifeGems), 41);
+}
+
+}  // namespace

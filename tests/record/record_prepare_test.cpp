@@ -1,0 +1,291 @@
+#include "game/record/PrepareRecord.h"
+
+#include "tests/support/TempFolder.h"
+#include "tests/support/readFileText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+using testing_support::readFileText;
+
+constexpr const char* today = "05-03-2021";
+constexpr const char* version = "3.1.1";
+
+// Counts saves and can fail chosen ones (numbered from 1), to see what each launch writes.
+class CountingStore final : public engine::JsonStore {
+public:
+    using engine::JsonStore::JsonStore;
+    bool moveAside(std::string_view name, std::string_view newName) override {
+        return !failMoves && engine::JsonStore::moveAside(name, newName);
+    }
+    bool save(std::string_view name, const Json& value) override {
+        ++saves;
+        if (failingSaves.count(saves) != 0) return false;
+        return engine::JsonStore::save(name, value);
+    }
+    int saves = 0;
+    std::set<int> failingSaves;
+    bool failMoves = false;
+};
+
+Json goldenDefaults() { return Json::parse(readFileText(fs::path(BLIPBASH_TEST_DATA_DIR) / "record" / "defaults.json")); }
+
+class PrepareRecordTest : public ::testing::Test {
+protected:
+    void writeFile(const std::string& name, const std::string& text) const {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    std::set<std::string> filesInFolder() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    testing_support::TempFolder temp;
+    fs::path folder = temp.path();
+};
+
+const char* const gameSettingsOld =
+    R"({"version": "2.0.3", "soundOn": false, "nightMode": true, "languageOSRead": true,
+        "firstTimePlay": false, "languageUserPref": "fr"})";
+const char* const gpgsDataOld = R"({"userPref": "logged in", "firstTime": false, "firstCheck": false})";
+const char* const inGameAnalyticsOld =
+    R"({"totalGamePlayed": 14.0, "highestScore": 350, "totalEmojiSaved": 700, "highestEmojiSaved": 45,
+        "averageReactionTime": 812.5, "totalScore": 3000, "totalLifeGems": 55, "maxLevelReached": 9,
+        "gameCompleted": true})";
+
+Json countersWith(std::size_t length, std::map<std::size_t, int> counts) {
+    Json list = Json::array();
+    for (std::size_t i = 0; i < length; ++i) list.push_back(counts.count(i) != 0 ? counts[i] : 0);
+    return list;
+}
+
+struct MigrationCase {
+    std::string name;
+    // Edits the golden record to make "gameData.json"; null: the file is absent.
+    std::function<void(Json&)> editRecord;
+    std::map<std::string, std::string> earlierFiles;
+    std::set<int> failingSaves;
+    // Key -> the value's JSON text as saved; "" means the key must be absent.
+    std::map<std::string, std::string> expected;
+    std::set<std::string> filesAfter;
+    int saves;
+};
+
+void PrintTo(const MigrationCase& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<MigrationCase>& migrationCases() {
+    static const std::vector<MigrationCase> cases{
+        {"FreshInstall", nullptr, {}, {},
+         {{"dbVersion", "1"}, {"consentDataAppodealDate", "\"05-03-2021\""}, {"gameSettingsVersion", "\"3.1.1\""}},
+         {"gameData.json"}, 1},
+        {"CurrentRecordIsNotSaved", [](Json&) {}, {}, {}, {}, {"gameData.json"}, 0},
+        {"AllThreeEarlierFiles", nullptr,
+         {{"gameSettings.json", gameSettingsOld}, {"gpgsData.json", gpgsDataOld},
+          {"inGameAnalytics.json", inGameAnalyticsOld}},
+         {},
+         {{"gameSettingsVersion", "\"3.1.1\""}, {"gameSettingsSoundOn", "false"}, {"gameSettingsNightMode", "true"},
+          {"gameSettingsLanguageOSRead", "true"}, {"gameSettingsFirstTimePlay", "false"},
+          {"gameSettingsLanguageUserPref", "\"fr\""}, {"gpgsDataUserPref", "\"logged in\""},
+          {"gpgsDataFirstTime", "false"}, {"gpgsDataFirstCheck", "false"},
+          {"inGameAnalyticsTotalGamePlayed", "14"}, {"inGameAnalyticsHighestScore", "350"},
+          {"inGameAnalyticsTotalEmojiSaved", "700"}, {"inGameAnalyticsHighestEmojiSaved", "45"},
+          {"inGameAnalyticsAverageReactionTime", "812.5"}, {"inGameAnalyticsTotalScore", "3000"},
+          {"inGameAnalyticsTotalLifeGems", "55"}, {"inGameAnalyticsMaxLevelReachedA", "9"},
+          {"inGameAnalyticsGameCompletedA", "true"}, {"inGameAnalyticsMaxLevelReachedB", "0"},
+          {"inGameAnalyticsGameCompletedD", "false"}, {"inGameAnalyticsMaxLevelReached", ""},
+          {"inGameAnalyticsGameCompleted", ""}, {"inGameAnalyticsTimeLeftA", "30"},
+          {"inGameAnalyticsGameCompletedA1", "false"}},
+         {"gameData.json"}, 4},
+        {"OnlyGameSettingsAtTheRunningVersion", nullptr,
+         {{"gameSettings.json", R"({"version": "3.1.1", "soundOn": false, "nightMode": true,
+              "languageOSRead": true, "firstTimePlay": false, "languageUserPref": "de"})"}},
+         {},
+         {{"gameSettingsSoundOn", "false"}, {"gameSettingsLanguageUserPref", "\"de\""},
+          {"gpgsDataUserPref", "\"logged out\""}, {"inGameAnalyticsTotalLifeGems", "20"}},
+         {"gameData.json"}, 2},
+        {"EarlierValuesOfTheWrongTypeOrAbsentKeepTheDefaults", nullptr,
+         {{"gameSettings.json", R"({"version": 2, "soundOn": "no", "languageUserPref": null})"},
+          {"inGameAnalytics.json", R"({"totalLifeGems": 12.5, "highestScore": "350", "gameCompleted": "yes"})"}},
+         {},
+         {{"gameSettingsVersion", "\"3.1.1\""}, {"gameSettingsSoundOn", "true"},
+          {"gameSettingsLanguageUserPref", "\"en\""}, {"inGameAnalyticsTotalLifeGems", "20"},
+          {"inGameAnalyticsHighestScore", "0"}, {"inGameAnalyticsGameCompleted", ""}},
+         {"gameData.json"}, 2},
+        {"EarlierFilesStayWhileTheirSaveFails", nullptr,
+         {{"gameSettings.json", R"({"version": "3.1.1", "soundOn": false})"}, {"gpgsData.json", gpgsDataOld}},
+         {2},
+         {{"gameSettingsSoundOn", "false"}},
+         {"gameData.json", "gameSettings.json", "gpgsData.json"}, 2},
+        {"EarlierFilesGoWithTheNextSaveThatSucceeds", nullptr,
+         {{"gameSettings.json", R"({"version": "3.0.0", "soundOn": false})"}},
+         {2},
+         {{"gameSettingsSoundOn", "false"}, {"gameSettingsVersion", "\"3.1.1\""}},
+         {"gameData.json"}, 3},
+        {"UndecodableEarlierSettingsAreNotMigrated", [](Json&) {},
+         {{"gameSettings.json", "{\"soundOn\": fal"}, {"gpgsData.json", gpgsDataOld}},
+         {},
+         {{"gpgsDataUserPref", "\"logged out\""}},
+         {"gameData.json", "gameSettings.json", "gpgsData.json"}, 0},
+        {"OldVersionText", [](Json& r) { r["gameSettingsVersion"] = "3.1.0"; }, {}, {},
+         {{"gameSettingsVersion", "\"3.1.1\""}}, {"gameData.json"}, 1},
+        {"AbsentVersionText", [](Json& r) { r.erase("gameSettingsVersion"); }, {}, {},
+         {{"gameSettingsVersion", "\"3.1.1\""}}, {"gameData.json"}, 1},
+        {"OldPerArenaKeysWithCompletionFalse",
+         [](Json& r) {
+             r["inGameAnalyticsMaxLevelReached"] = 7;
+             r["inGameAnalyticsGameCompleted"] = false;
+             r["inGameAnalyticsMaxLevelReachedB"] = 4;
+             r["inGameAnalyticsGameCompletedA"] = true;
+             r["inGameAnalyticsGameCompletedC"] = true;
+         },
+         {}, {},
+         {{"inGameAnalyticsMaxLevelReachedA", "7"}, {"inGameAnalyticsGameCompletedA", "false"},
+          {"inGameAnalyticsMaxLevelReachedB", "0"}, {"inGameAnalyticsGameCompletedC", "false"},
+          {"inGameAnalyticsMaxLevelReached", ""}, {"inGameAnalyticsGameCompleted", ""}},
+         {"gameData.json"}, 1},
+        {"ShortCounterListIsPaddedKeepingItsCounts",
+         [](Json& r) { r["inGameAnalyticsBlipbashed"] = countersWith(200, {{0, 5}, {199, 3}}); }, {}, {},
+         {{"inGameAnalyticsBlipbashed", countersWith(240, {{0, 5}, {199, 3}}).dump()}}, {"gameData.json"}, 1},
+        {"FullCounterListKeepsItsCounts",
+         [](Json& r) { r["inGameAnalyticsBlipbashed"] = countersWith(240, {{0, 5}, {239, 8}}); }, {}, {},
+         {{"inGameAnalyticsBlipbashed", countersWith(240, {{0, 5}, {239, 8}}).dump()}}, {"gameData.json"}, 0},
+        {"AbsentCounterList", [](Json& r) { r.erase("inGameAnalyticsBlipbashed"); }, {}, {},
+         {{"inGameAnalyticsBlipbashed", countersWith(240, {}).dump()}}, {"gameData.json"}, 1},
+        {"AbsentFormatVersion", [](Json& r) { r.erase("dbVersion"); }, {}, {}, {{"dbVersion", "1"}},
+         {"gameData.json"}, 1},
+        {"OldConsentKeyIsRenamed",
+         [](Json& r) {
+             r.erase("consentPopUpShownOnce");
+             r["consentDataAppodealConsentPopUpShownOnce"] = true;
+         },
+         {}, {},
+         {{"consentPopUpShownOnce", "true"}, {"consentDataAppodealConsentPopUpShownOnce", ""}}, {"gameData.json"}, 1},
+        {"AbsentTimeLeftAWritesAllResumeDefaults",
+         [](Json& r) {
+             r.erase("inGameAnalyticsTimeLeftA");
+             r["inGameAnalyticsLastScoreA"] = 55;
+             r["inGameAnalyticsSecondIncrementAddedB"] = true;
+             r["inGameAnalyticsTimeLeftC"] = 17;
+         },
+         {}, {},
+         {{"inGameAnalyticsTimeLeftA", "30"}, {"inGameAnalyticsLastScoreA", "0"},
+          {"inGameAnalyticsSecondIncrementAddedB", "false"}, {"inGameAnalyticsTimeLeftC", "300"},
+          {"inGameAnalyticsLastTableSizeC", "26"}},
+         {"gameData.json"}, 1},
+        {"PresentTimeLeftALeavesAnAbsentArenaCKeyAbsent", [](Json& r) { r.erase("inGameAnalyticsTimeLeftC"); }, {},
+         {}, {{"inGameAnalyticsTimeLeftC", ""}, {"inGameAnalyticsTimeLeftA", "30"}}, {"gameData.json"}, 0},
+        {"AbsentA1FlagSetsAllSixShortGameFlags",
+         [](Json& r) {
+             r.erase("inGameAnalyticsGameCompletedA1");
+             r["inGameAnalyticsGameCompletedB2"] = true;
+         },
+         {}, {},
+         {{"inGameAnalyticsGameCompletedA1", "false"}, {"inGameAnalyticsGameCompletedB2", "false"},
+          {"inGameAnalyticsGameCompletedC1", "false"}},
+         {"gameData.json"}, 1},
+    };
+    return cases;
+}
+
+class MigrationTable : public PrepareRecordTest, public ::testing::WithParamInterface<MigrationCase> {};
+
+TEST_P(MigrationTable, GivesTheRecordFilesAndSaves) {
+    const MigrationCase& c = GetParam();
+    if (c.editRecord) {
+        Json record = goldenDefaults();
+        c.editRecord(record);
+        writeFile("gameData.json", record.dump());
+    }
+    for (const auto& [name, text] : c.earlierFiles) writeFile(name, text);
+    CountingStore store(folder);
+    store.failingSaves = c.failingSaves;
+
+    game::GameRecord record = game::prepareRecord(store, today, version);
+
+    EXPECT_EQ(store.saves, c.saves);
+    EXPECT_EQ(filesInFolder(), c.filesAfter);
+    for (const auto& [key, valueText] : c.expected) {
+        SCOPED_TRACE(key);
+        const auto found = record.json().find(key);
+        if (valueText.empty()) {
+            EXPECT_EQ(found, record.json().end());
+        } else {
+            ASSERT_NE(found, record.json().end());
+            EXPECT_EQ(found->dump(), valueText);
+        }
+    }
+    if (c.failingSaves.empty()) {
+        EXPECT_EQ(Json::parse(readFileText(folder / "gameData.json")), record.json());
+        CountingStore nextLaunch(folder);
+        EXPECT_EQ(game::prepareRecord(nextLaunch, today, version).json(), record.json());
+        EXPECT_EQ(nextLaunch.saves, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, MigrationTable, ::testing::ValuesIn(migrationCases()),
+                         [](const ::testing::TestParamInfo<MigrationCase>& launch) { return launch.param.name; });
+
+TEST_F(PrepareRecordTest, FreshInstallSavesTheGoldenDefaults) {
+    CountingStore store(folder);
+    game::prepareRecord(store, today, version);
+    EXPECT_EQ(readFileText(folder / "gameData.json"),
+              readFileText(fs::path(BLIPBASH_TEST_DATA_DIR) / "record" / "defaults.json"));
+}
+
+TEST_F(PrepareRecordTest, UnreadableRecordIsKeptAsideAndReplacedByDefaults) {
+    for (const std::string damaged : {"{\"dbVersion\": 1, \"inGameAnalyticsTotal", "[1, 2, 3]", "\"text\"", "",
+                                      "{\"inGameAnalyticsTotalScore\": 1e400}"}) {
+        SCOPED_TRACE(damaged);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        writeFile("gameData.json", damaged);
+        CountingStore store(folder);
+
+        game::GameRecord record = game::prepareRecord(store, today, version);
+
+        EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021"), damaged);
+        EXPECT_EQ(record.json(), goldenDefaults());
+        EXPECT_EQ(Json::parse(readFileText(folder / "gameData.json")), goldenDefaults());
+        EXPECT_EQ(store.saves, 1);
+    }
+}
+
+TEST_F(PrepareRecordTest, AnEarlierKeptCopyIsNeverOverwritten) {
+    writeFile("gameData.json.unreadable-05-03-2021", "first");
+    writeFile("gameData.json.unreadable-05-03-2021-2", "second");
+    writeFile("gameData.json", "{third");
+    CountingStore store(folder);
+
+    game::prepareRecord(store, today, version);
+
+    EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021"), "first");
+    EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021-2"), "second");
+    EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021-3"), "{third");
+    EXPECT_EQ(Json::parse(readFileText(folder / "gameData.json")), goldenDefaults());
+}
+
+TEST_F(PrepareRecordTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotWrittenOver) {
+    writeFile("gameData.json", "{\"inGameAnalyticsTotalGamePlayed\": 40,");
+    CountingStore store(folder);
+    store.failMoves = true;
+
+    game::GameRecord record = game::prepareRecord(store, today, version);
+
+    EXPECT_EQ(readFileText(folder / "gameData.json"), "{\"inGameAnalyticsTotalGamePlayed\": 40,");
+    EXPECT_EQ(record.json(), goldenDefaults());
+}
+
+}  // namespace

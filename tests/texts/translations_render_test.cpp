@@ -1,0 +1,55 @@
+#include "BuildSettings.h"
+#include "engine/display/DisplayList.h"
+#include "engine/sdl/SdlBackend.h"
+#include "game/texts/translations.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// One key in every language, drawn by the real renderer; the picture is
+// kept for a person to look at the scripts.
+TEST(TranslationsOnScreen, EveryLanguageDrawsItsText) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::SdlBackend backend(engine::SdlBackendOptions::offscreen(540, 960, 540, 960, settings::assetDir));
+    backend.setBackgroundColor({1.0, 1.0, 1.0, 1.0});
+    engine::DisplayList displayList;
+    displayList.setTextMeasurer(&backend.textMeasurer());
+
+    const auto& codes = game::languageCodes();
+    const double rowHeight = 960.0 / static_cast<double>(codes.size() + 1);
+    for (std::size_t row = 0; row < codes.size(); ++row) {
+        engine::TextStyle style;
+        style.text = std::string(game::translate("Average response time", codes[row]));
+        style.language = std::string(codes[row]);
+        style.fontSize = 30;
+        style.color = {0.1, 0.1, 0.3, 1.0};
+        displayList.createText(displayList.root(), style, 270, rowHeight * static_cast<double>(row + 1));
+    }
+    backend.render(displayList);
+    const std::string path = testing::TempDir() + "/blipbash-languages.png";
+    ASSERT_TRUE(backend.saveScreenshot(path));
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    for (std::size_t row = 0; row < codes.size(); ++row) {
+        const int y = static_cast<int>(rowHeight * static_cast<double>(row + 1));
+        int ink = 0;
+        for (int dy = -12; dy <= 12; ++dy)
+            for (int x = 0; x < shot->w; ++x) {
+                const auto* pixel = static_cast<const Uint8*>(shot->pixels) + (y + dy) * shot->pitch + x * 4;
+                if (pixel[0] < 128) ++ink;
+            }
+        EXPECT_GT(ink, 200) << codes[row];
+    }
+    SDL_FreeSurface(shot);
+}
+
+}  // namespace
