@@ -37,7 +37,25 @@ void traceKeys(engine::Engine& engine) {
     engine.scenes.setTrace([](const std::string& line) { std::cerr << line << std::endl; });
 }
 
+// Opened before anything starts, so a bad script leaves no trace in the data folder.
+std::istream* openScript(const std::string& path, std::ifstream& file) {
+    if (path == "-") return &std::cin;
+    if (std::filesystem::is_directory(path)) {
+        std::cerr << "blipbash: cannot read script " << path << ": it is a folder\n";
+        return nullptr;
+    }
+    file.open(path);
+    if (!file) {
+        std::cerr << "blipbash: cannot read script " << path << '\n';
+        return nullptr;
+    }
+    return &file;
+}
+
 int run(const game::CommandLine& options) {
+    std::ifstream scriptFile;
+    std::istream* script = nullptr;
+    if (!options.scriptPath.empty() && !(script = openScript(options.scriptPath, scriptFile))) return 2;
     const int pixelWidth = options.pixelWidth > 0 ? options.pixelWidth : defaultWindowWidth;
     const int pixelHeight = options.pixelHeight > 0 ? options.pixelHeight : defaultWindowHeight;
     const game::DisplayConfig display = game::config(pixelWidth, pixelHeight);
@@ -69,17 +87,7 @@ int run(const game::CommandLine& options) {
     loop.dumpExtra = [&engine](std::ostream& out) {
         if (std::optional<int> target = game::currentTarget(engine.scenes)) out << "target " << *target << '\n';
     };
-    std::ifstream scriptFile;
-    if (options.scriptPath == "-") {
-        loop.script = &std::cin;
-    } else if (!options.scriptPath.empty()) {
-        scriptFile.open(options.scriptPath);
-        if (!scriptFile) {
-            std::cerr << "cannot read script " << options.scriptPath << '\n';
-            return 2;
-        }
-        loop.script = &scriptFile;
-    }
+    loop.script = script;
     return engine::runMainLoop(engine, loop);
 }
 

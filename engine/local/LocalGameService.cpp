@@ -1,12 +1,16 @@
 #include "engine/local/LocalGameService.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/Saturating.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/FileName.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -50,7 +54,10 @@ bool isTrue(const Json& object, const char* key) {
 
 long long wholeField(const Json& object, const char* key) {
     auto found = object.find(key);
-    return found != object.end() && found->is_number_integer() ? found->get<long long>() : 0;
+    if (found == object.end() || !found->is_number_integer()) return 0;
+    constexpr std::uint64_t largest = std::numeric_limits<long long>::max();
+    if (found->is_number_unsigned()) return static_cast<long long>(std::min(found->get<std::uint64_t>(), largest));
+    return found->get<long long>();
 }
 
 Json& objectEntry(Json& table, const std::string& key) {
@@ -181,7 +188,7 @@ void LocalGameService::incrementAchievement(const std::string& achievementId, in
     if (!isSessionSignedIn || steps <= 0) return;
     updateScores([&](Json& scores) {
         Json& achievement = objectEntry(scores["achievements"], achievementId);
-        achievement["steps"] = wholeField(achievement, "steps") + steps;
+        achievement["steps"] = saturatingAdd(wholeField(achievement, "steps"), static_cast<long long>(steps));
     });
 }
 

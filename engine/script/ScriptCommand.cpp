@@ -1,8 +1,16 @@
 #include "engine/script/ScriptCommand.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace engine {
+
+namespace {
+// The only key the game listens for; any other name would be pressed unheard.
+constexpr std::string_view knownKey = "back";
+
+bool isWaitTime(double ms) { return std::isfinite(ms) && ms >= 0.0 && ms <= longestWaitMs; }
+}  // namespace
 
 std::optional<ScriptCommand> parseScriptLine(std::string_view line, std::string& error) {
     std::istringstream words{std::string(line)};
@@ -15,16 +23,16 @@ std::optional<ScriptCommand> parseScriptLine(std::string_view line, std::string&
     };
     if (verb == "wait") {
         command.kind = ScriptCommand::Kind::wait;
-        if (words >> command.waitMs && command.waitMs >= 0.0 && noTrailing()) return command;
-        error = "wait needs a number of milliseconds";
+        if (words >> command.waitMs && isWaitTime(command.waitMs) && noTrailing()) return command;
+        error = "wait needs a number of milliseconds from 0 to " + std::to_string(static_cast<long>(longestWaitMs));
     } else if (verb == "tap") {
         command.kind = ScriptCommand::Kind::tap;
         if (words >> command.x >> command.y && noTrailing()) return command;
         error = "tap needs X and Y as fractions of the visible content";
     } else if (verb == "key") {
         command.kind = ScriptCommand::Kind::key;
-        if (words >> command.argument && noTrailing()) return command;
-        error = "key needs a key name";
+        if (words >> command.argument && command.argument == knownKey && noTrailing()) return command;
+        error = "key needs a key name: " + std::string(knownKey);
     } else if (verb == "screenshot") {
         command.kind = ScriptCommand::Kind::screenshot;
         if (words >> command.argument && noTrailing()) return command;

@@ -15,18 +15,12 @@ ScriptRunner::ScriptRunner(Engine& engine, std::istream& lines, std::ostream& ou
 
 bool ScriptRunner::runNext() {
     std::string line;
-    while (std::getline(lines, line)) {
-        ++lineNumber;
+    while (readLine(line)) {
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         std::string error;
         std::optional<ScriptCommand> command = parseScriptLine(line, error);
-        if (!command) {
-            output.flush();
-            std::cerr << "script line " << lineNumber << ": " << error << '\n';
-            failed = true;
-            return false;
-        }
+        if (!command) return fail(error);
         switch (command->kind) {
         case ScriptCommand::Kind::wait:
             engine.advance(command->waitMs);
@@ -41,11 +35,7 @@ bool ScriptRunner::runNext() {
             break;
         case ScriptCommand::Kind::screenshot:
             engine.render();
-            if (!engine.backend.saveScreenshot(command->argument)) {
-                std::cerr << "script line " << lineNumber << ": could not save " << command->argument << '\n';
-                failed = true;
-                return false;
-            }
+            if (!engine.backend.saveScreenshot(command->argument)) return fail("could not save " + command->argument);
             break;
         case ScriptCommand::Kind::dump:
             dump();
@@ -53,6 +43,29 @@ bool ScriptRunner::runNext() {
         }
         return true;
     }
+    return false;
+}
+
+bool ScriptRunner::readLine(std::string& line) {
+    line.clear();
+    if (failed) return false;
+    ++lineNumber;
+    for (;;) {
+        const std::istream::int_type next = lines.get();
+        if (next == std::istream::traits_type::eof()) break;
+        if (next == '\n') return true;
+        if (line.size() == longestScriptLine)
+            return fail("longer than " + std::to_string(longestScriptLine) + " characters");
+        line.push_back(static_cast<char>(next));
+    }
+    if (lines.bad()) return fail("the script could not be read");
+    return !line.empty();
+}
+
+bool ScriptRunner::fail(const std::string& error) {
+    output.flush();
+    std::cerr << "script line " << lineNumber << ": " << error << '\n';
+    failed = true;
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
     void setDumpExtra(DumpExtra extra) { dumpExtra = std::move(extra); }
 
 private:
+    // The next line without its end; false at the end of the script or when it failed.
+    bool readLine(std::string& line);
+    bool fail(const std::string& error);
     void tap(double fractionX, double fractionY);
     void dump();
 

@@ -23,6 +23,16 @@ namespace {
 constexpr int defaultWindowWidth = 540;
 constexpr int defaultWindowHeight = 960;
 
+// The PNG writer ignores the error of its final close, so a full disk would
+// pass for a saved file: own the file and check the flush ourselves.
+bool savePng(SDL_Surface& surface, const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    bool isWritten = IMG_SavePNG_RW(&surface, SDL_RWFromFP(file, SDL_FALSE), 1) == 0;
+    isWritten = std::fflush(file) == 0 && std::ferror(file) == 0 && isWritten;
+    return std::fclose(file) == 0 && isWritten;
+}
+
 }  // namespace
 
 void SdlBackend::WindowCloser::operator()(SDL_Window* closing) const { SDL_DestroyWindow(closing); }
@@ -119,7 +129,7 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
         auto* bytes = static_cast<Uint8*>(surface->pixels);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) bytes[y * surface->pitch + x * 4 + 3] = 255;
-        isSaved = IMG_SavePNG(surface, path.c_str()) == 0;
+        isSaved = savePng(*surface, path);
     }
     SDL_FreeSurface(surface);
     return isSaved;

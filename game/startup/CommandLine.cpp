@@ -1,5 +1,7 @@
 #include "game/startup/CommandLine.h"
 
+#include "engine/script/ScriptCommand.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -28,28 +30,37 @@ const char* usageText() {
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
     CommandLine options;
-    using Reader = std::function<bool(const std::string&)>;
+    using Read = std::function<bool(const std::string&)>;
+    struct Reader {
+        Read read;
+        std::string expected;
+    };
+    const auto keep = [](std::string& field) { return [&field](const std::string& v) { return !(field = v).empty(); }; };
     const std::map<std::string, Reader> withValue{
-        {"--size", [&](const std::string& v) { return parseSize(v, options.pixelWidth, options.pixelHeight); }},
-        {"--data-dir", [&](const std::string& v) { return !(options.dataDir = v).empty(); }},
-        {"--cloud-dir", [&](const std::string& v) { return !(options.cloudDir = v).empty(); }},
+        {"--size",
+         {[&](const std::string& v) { return parseSize(v, options.pixelWidth, options.pixelHeight); },
+          "WxH, each from 1 to 16384"}},
+        {"--data-dir", {keep(options.dataDir), "a folder"}},
+        {"--cloud-dir", {keep(options.cloudDir), "a folder"}},
         {"--seed",
-         [&](const std::string& v) {
-             std::uint32_t seed = 0;
-             if (!parseNumber(v, seed)) return false;
-             options.seed = seed;
-             return true;
-         }},
-        {"--scene", [&](const std::string& v) { return !(options.scene = v).empty(); }},
-        {"--script", [&](const std::string& v) { return !(options.scriptPath = v).empty(); }},
-        {"--screenshot", [&](const std::string& v) { return !(options.screenshotPath = v).empty(); }},
+         {[&](const std::string& v) {
+              std::uint32_t seed = 0;
+              if (!parseNumber(v, seed)) return false;
+              options.seed = seed;
+              return true;
+          },
+          "a whole number from 0 to 4294967295"}},
+        {"--scene", {keep(options.scene), "a scene name"}},
+        {"--script", {keep(options.scriptPath), "a file or -"}},
+        {"--screenshot", {keep(options.screenshotPath), "a file"}},
         {"--at",
-         [&](const std::string& v) {
-             double ms = 0.0;
-             if (!parseNumber(v, ms) || ms < 0.0) return false;
-             options.screenshotAtMs = ms;
-             return true;
-         }},
+         {[&](const std::string& v) {
+              double ms = 0.0;
+              if (!parseNumber(v, ms) || !(ms >= 0.0 && ms <= engine::longestWaitMs)) return false;
+              options.screenshotAtMs = ms;
+              return true;
+          },
+          "milliseconds of game time from 0 to " + std::to_string(static_cast<long>(engine::longestWaitMs))}},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -62,8 +73,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
                 error = argument + " needs a value";
                 return std::nullopt;
             }
-            if (!reader->second(arguments[++i])) {
-                error = "bad value for " + argument + ": " + arguments[i];
+            if (!reader->second.read(arguments[++i])) {
+                error = "bad value for " + argument + ": " + arguments[i] + " (expected " + reader->second.expected + ")";
                 return std::nullopt;
             }
         } else {

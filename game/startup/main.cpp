@@ -9,7 +9,10 @@
 #include "game/backkey/onKeyEvent.h"
 #include "game/cloud/signInAtStart.h"
 
+#include "engine/store/UsableFolder.h"
+
 #include <ctime>
+#include <stdexcept>
 
 namespace game {
 
@@ -30,13 +33,25 @@ void settleLanguage(GameContext& context, GameRecord& record) {
     }
 }
 
+// Every save would fail in silence in a folder that cannot be written.
+void requireUsableFolder(const std::filesystem::path& folder, const char* role) {
+    if (std::string why = engine::whyFolderIsUnusable(folder); !why.empty())
+        throw std::runtime_error(std::string(role) + ": " + why);
+}
+
 }  // namespace
 
 std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options) {
+    requireUsableFolder(options.dataDir, "data folder");
+    if (!options.cloudDir.empty()) requireUsableFolder(options.cloudDir, "cloud folder");
     seedRandom(engine, options.seed);
     engine.backend.device().setStatusBarHidden(true);
     auto game = std::make_unique<Game>(engine, options);
     GameContext& context = game->context();
+    registerScenes(context);
+    // A scene nobody registered would open as a blank screen that nothing leaves.
+    if (!options.firstScene.empty() && !engine.scenes.isRegistered(options.firstScene))
+        throw std::runtime_error("unknown scene " + options.firstScene);
     context.sheets = loadSharedSheets(engine.backend);
     game->fillGlobalData();
 
@@ -45,7 +60,6 @@ std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& op
     settleLanguage(context, record);
     signInAtStart(context, record);
 
-    registerScenes(context);
     openFirstScene(context, record, options.firstScene);
 
     engine.addKeyHandler([&context](const engine::KeyEvent& event) { return onKeyEvent(context, event); });

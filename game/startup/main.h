@@ -11,7 +11,8 @@ namespace game {
 // Runs start-up once: seeds the random source, loads the run-long sheets,
 // fills the shared table, prepares the record, settles the language, starts
 // the sign-in, opens the first scene and installs the back-key router. The
-// returned object owns everything that lasts the run.
+// returned object owns everything that lasts the run. Throws when the data
+// folder cannot be written or the requested first scene does not exist.
 std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options);
 
 }  // namespace game

@@ -118,6 +118,25 @@ TEST_F(JsonStoreTest, DecodeGivesTheValueOrWhereItFailed) {
     EXPECT_FALSE(engine::decode("[" + deepestAllowed + "]").value.has_value());
 }
 
+std::string recordWithObjects(int count, const std::string& last) {
+    std::string text = R"({"extra": [)";
+    for (int k = 0; k < count; ++k) text += R"({"k":)" + std::to_string(k) + "},";
+    return text + last + "]}";
+}
+
+TEST_F(JsonStoreTest, ALongArrayOfObjectsDecodesWholeAndDeepNestingInItIsStillRefused) {
+    // Long enough to take minutes where the decoder's time grows with the square of the length.
+    constexpr int count = 300000;
+    const engine::DecodeResult decoded = engine::decode(recordWithObjects(count, "0"));
+    ASSERT_TRUE(decoded.value.has_value());
+    ASSERT_EQ(decoded.value->at("extra").size(), count + 1u);
+    EXPECT_EQ(decoded.value->at("extra").at(count - 1).at("k"), count - 1);
+
+    const engine::DecodeResult deep = engine::decode(recordWithObjects(count, std::string(600, '[') + std::string(600, ']')));
+    ASSERT_FALSE(deep.value.has_value());
+    EXPECT_EQ(deep.error.message, "nesting deeper than 512");
+}
+
 TEST_F(JsonStoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
     engine::JsonStore store(folder);
     writeRaw("kept.json", "{}");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -110,6 +111,34 @@ TEST_F(LocalGameServiceTest, ScoresAndAchievementsAreKeptAcrossInstalls) {
     EXPECT_EQ(scores["leaderboards"]["leaderboard.averageReactionTime"], 812.5);
     EXPECT_EQ(scores["achievements"]["achievement.emojiSaved1"]["steps"], 10);
     EXPECT_EQ(scores["achievements"]["achievement.arenaACompleted"]["unlocked"], true);
+}
+
+TEST_F(LocalGameServiceTest, AchievementStepsStopAtTheLargestCount) {
+    constexpr long long largest = std::numeric_limits<long long>::max();
+    struct Case {
+        std::string storedSteps;
+        int steps;
+        long long expected;
+    };
+    const Case cases[] = {
+        {"9223372036854775800", 7, largest},
+        {"9223372036854775800", 8, largest},
+        {"9223372036854775807", 1, largest},
+        {"9223372036854775807", std::numeric_limits<int>::max(), largest},
+        {"18446744073709551615", 1, largest},  // beyond the signed range, as an edited file may hold
+        {"9223372036854775800", 6, largest - 1},
+        {"-5", 2, -3},
+    };
+    auto service = install();
+    signIn(*service, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedSteps + " + " + std::to_string(c.steps));
+        std::ofstream(folder.path() / "scores.json")
+            << R"({"achievements": {"achievement.emojiSaved1": {"steps": )" << c.storedSteps << "}}}";
+        service->incrementAchievement("achievement.emojiSaved1", c.steps);
+        std::ifstream in(folder.path() / "scores.json");
+        EXPECT_EQ(nlohmann::json::parse(in)["achievements"]["achievement.emojiSaved1"]["steps"].get<long long>(), c.expected);
+    }
 }
 
 TEST_F(LocalGameServiceTest, ItsScreenOpensAMomentLaterAndClosesOnBack) {

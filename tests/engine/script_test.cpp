@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -18,8 +20,65 @@ TEST(ScriptCommand, ParsesEachVerbAndRejectsTheRest) {
     EXPECT_EQ(engine::parseScriptLine("key back", error)->argument, "back");
     EXPECT_EQ(engine::parseScriptLine("screenshot /tmp/a.png", error)->argument, "/tmp/a.png");
     EXPECT_TRUE(engine::parseScriptLine("dump", error));
-    for (const char* bad : {"wait", "wait -5", "tap 0.5", "jump 1", "dump now", "wait 10 20"})
+    EXPECT_EQ(engine::parseScriptLine("wait 3600000", error)->waitMs, 3600000);
+    for (const char* bad : {"wait", "wait -5", "tap 0.5", "jump 1", "dump now", "wait 10 20", "key", "key back now"})
         EXPECT_FALSE(engine::parseScriptLine(bad, error)) << bad;
+}
+
+TEST(ScriptCommand, RefusesWaitsBeyondAnHourAndKeysNobodyHears) {
+    struct Case {
+        const char* line;
+        const char* errorMentions;
+    };
+    const Case cases[] = {
+        {"wait 1e9", "from 0 to 3600000"},
+        {"wait 3600001", "from 0 to 3600000"},
+        {"wait inf", "from 0 to 3600000"},
+        {"wait nan", "from 0 to 3600000"},
+        {"wait 1e400", "from 0 to 3600000"},
+        {"key escape", "back"},
+        {"key BACK", "back"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(engine::parseScriptLine(c.line, error)) << c.line;
+        EXPECT_NE(error.find(c.errorMentions), std::string::npos) << c.line << ": " << error;
+    }
+}
+
+TEST(ScriptRunner, StopsWithAFailureOnALineTooLongOrAScriptThatCannotBeRead) {
+    engine::NullBackend backend(400, 800, 400, 800);
+    engine::Engine engine(backend);
+    const std::string endless(engine::longestScriptLine + 1, '\0');
+    const std::string justFits = "wait 5" + std::string(engine::longestScriptLine - 6, ' ');
+    struct Case {
+        std::string script;
+        int commandsRun;
+        bool fails;
+    };
+    const Case cases[] = {
+        {endless, 0, true},
+        {"wait 5\n" + endless + "\nwait 5\n", 1, true},
+        {justFits + "\n" + justFits, 2, false},
+        {"wait 5\nwait 1e9\nwait 5\n", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 20));
+        std::istringstream script(c.script);
+        std::ostringstream output;
+        engine::ScriptRunner runner(engine, script, output);
+        int commandsRun = 0;
+        while (runner.runNext()) ++commandsRun;
+        EXPECT_EQ(commandsRun, c.commandsRun);
+        EXPECT_EQ(runner.hasFailed(), c.fails);
+    }
+
+    // A folder opens like a file here, and every read of it fails.
+    std::ifstream folder(std::filesystem::temp_directory_path());
+    std::ostringstream output;
+    engine::ScriptRunner runner(engine, folder, output);
+    EXPECT_FALSE(runner.runNext());
+    EXPECT_TRUE(runner.hasFailed());
 }
 
 TEST(ScriptRunner, TapsWaitAndDumpOnTheGameClock) {

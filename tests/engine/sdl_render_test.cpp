@@ -274,5 +274,12 @@ TEST_F(SdlRenderTest, MissingSheetDrawsNothing) {
     expectNear(shot.at(90, 150), {0, 0, 0}, "missing image");
 }
 
+TEST_F(SdlRenderTest, AScreenshotThatCannotBeWrittenWholeIsAFailure) {
+    backend->render(list);
+    EXPECT_FALSE(backend->saveScreenshot("/dev/full"));  // every write fails: the disk is full
+    EXPECT_FALSE(backend->saveScreenshot((assetDir / "no-such-folder" / "shot.png").string()));
+    EXPECT_FALSE(backend->saveScreenshot(assetDir.string()));
+}
+
 }  // namespace
 }  // namespace engine

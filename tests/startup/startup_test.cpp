@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -121,6 +122,47 @@ TEST_F(StartupTest, ARequestedFirstSceneOpensInsteadOfTheSplash) {
     startup.firstScene = "settingsScreen";
     auto game = game::startGame(engine, startup);
     EXPECT_EQ(engine.scenes.currentSceneName(), "settingsScreen");
+}
+
+TEST_F(StartupTest, AnUnknownFirstSceneIsRefusedBeforeTheRecordIsTouched) {
+    game::StartupOptions startup = options();
+    startup.firstScene = "playScreenZ";
+    try {
+        game::startGame(engine, startup);
+        ADD_FAILURE() << "started";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "unknown scene playScreenZ");
+    }
+    EXPECT_FALSE(fs::exists(dataDir / "gameData.json"));
+}
+
+TEST_F(StartupTest, AFolderThatCannotHoldTheRecordIsRefused) {
+    std::ofstream(folder.path() / "a-file") << "not a folder";
+    struct Case {
+        fs::path dataDir;
+        fs::path cloudDir;
+        const char* errorMentions;
+    };
+    const Case cases[] = {
+        {folder.path() / "a-file", "", "is not a folder"},
+        {"/dev/null", "", "is not a folder"},
+        {folder.path() / "a-file" / "inside", "", "cannot make the folder"},
+        {folder.path() / std::string(5000, 'd'), "", "cannot make the folder"},
+        {dataDir, folder.path() / "a-file", "cloud folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataDir.string().substr(0, 80));
+        game::StartupOptions startup = options();
+        startup.dataDir = c.dataDir;
+        startup.cloudDir = c.cloudDir;
+        try {
+            game::startGame(engine, startup);
+            ADD_FAILURE() << "started";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find(c.errorMentions), std::string::npos) << failure.what();
+        }
+    }
+    EXPECT_EQ(testing_support::readFileText(folder.path() / "a-file"), "not a folder");
 }
 
 TEST(DefaultCloudDirTest, SitsBesideThePrivateStorage) {
