@@ -29,6 +29,10 @@ std::optional<ScriptCommand> parseScriptLine(std::string_view line, std::string&
         command.kind = ScriptCommand::Kind::tap;
         if (words >> command.x >> command.y && noTrailing()) return command;
         error = "tap needs X and Y as fractions of the visible content";
+    } else if (verb == "drag") {
+        command.kind = ScriptCommand::Kind::drag;
+        if (words >> command.x >> command.y >> command.toX >> command.toY && noTrailing()) return command;
+        error = "drag needs X Y TOX TOY as fractions of the visible content";
     } else if (verb == "key") {
         command.kind = ScriptCommand::Kind::key;
         if (words >> command.argument && command.argument == knownKey && noTrailing()) return command;

@@ -8,14 +8,17 @@
 namespace engine {
 
 // One line of a play script: "wait MS", "tap X Y" (fractions of the visible
-// content), "key back", "screenshot FILE", "dump". Blank lines and lines
-// starting with '#' are skipped by the reader.
+// content), "drag X Y TOX TOY" (a finger moved from one point to the other
+// in a tenth of a second, then lifted), "key back", "screenshot FILE",
+// "dump". Blank lines and lines starting with '#' are skipped by the reader.
 struct ScriptCommand {
-    enum class Kind { wait, tap, key, screenshot, dump };
+    enum class Kind { wait, tap, drag, key, screenshot, dump };
     Kind kind = Kind::wait;
     double waitMs = 0.0;
     double x = 0.0;
     double y = 0.0;
+    double toX = 0.0;  // where a drag ends
+    double toY = 0.0;
     std::string argument;  // key name or file
 };
 

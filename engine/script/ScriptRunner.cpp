@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 constexpr double frameMs = 1000.0 / 60.0;
-}
+constexpr int dragFrames = 6;
+}  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, std::istream& lines, std::ostream& output)
     : engine(engine), lines(lines), output(output) {}
@@ -27,6 +28,9 @@ bool ScriptRunner::runNext() {
             break;
         case ScriptCommand::Kind::tap:
             tap(command->x, command->y);
+            break;
+        case ScriptCommand::Kind::drag:
+            drag(*command);
             break;
         case ScriptCommand::Kind::key:
             engine.key({command->argument, "down"});
@@ -76,6 +80,21 @@ void ScriptRunner::tap(double fractionX, double fractionY) {
     engine.touch(TouchPhase::began, 1, x, y);
     engine.step(frameMs);
     engine.touch(TouchPhase::ended, 1, x, y);
+    engine.step(frameMs);
+}
+
+void ScriptRunner::drag(const ScriptCommand& command) {
+    const ContentMetrics& metrics = engine.metrics();
+    const Point from{metrics.visibleX(command.x), metrics.visibleY(command.y)};
+    const Point to{metrics.visibleX(command.toX), metrics.visibleY(command.toY)};
+    engine.touch(TouchPhase::began, 1, from.x, from.y);
+    engine.step(frameMs);
+    for (int k = 1; k <= dragFrames; ++k) {
+        const double part = static_cast<double>(k) / dragFrames;
+        engine.touch(TouchPhase::moved, 1, from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part);
+        engine.step(frameMs);
+    }
+    engine.touch(TouchPhase::ended, 1, to.x, to.y);
     engine.step(frameMs);
 }
 

@@ -29,6 +29,7 @@ private:
     bool readLine(std::string& line);
     bool fail(const std::string& error);
     void tap(double fractionX, double fractionY);
+    void drag(const ScriptCommand& command);
     void dump();
 
     Engine& engine;

@@ -9,6 +9,7 @@ namespace {
 constexpr double dragSlop = 12.0;       // content units before a touch becomes a drag
 constexpr double glideMs = 750.0;
 constexpr double stillAfterMs = 100.0;  // a finger held this long before lifting does not fling
+constexpr std::array<TweenProperty, 2> axisProperties{TweenProperty::x, TweenProperty::y};
 
 // Hands the touch to one control as if it had hit it; true when the control took it.
 bool deliver(const DisplayList& displayList, NodeHandle control, const TouchEvent& event) {
@@ -20,6 +21,8 @@ bool deliver(const DisplayList& displayList, NodeHandle control, const TouchEven
     return listener(targeted);
 }
 
+double& position(Node& node, std::size_t axis) { return axis == 0 ? node.x : node.y; }
+
 }  // namespace
 
 ScrollView::ScrollView(Engine& engine, NodeHandle parent, const ScrollViewLayout& layout)
@@ -30,9 +33,8 @@ ScrollView::ScrollView(Engine& engine, NodeHandle parent, const ScrollViewLayout
     group.x = layout.centreX - layout.width / 2.0;
     group.y = layout.centreY - layout.height / 2.0;
     state->content = displayList.createGroup(state->group);
-    state->minX = std::min(0.0, layout.width - layout.scrollWidth);
-    state->minY = std::min(0.0, layout.height - layout.scrollHeight);
-    state->isVertical = layout.scrollHeight > layout.height;
+    state->farEnd = {std::min(0.0, layout.width - layout.scrollWidth),
+                     std::min(0.0, layout.height - layout.scrollHeight)};
 
     // Above the content, so it sees every touch first and hands taps on.
     const NodeHandle catcher =
@@ -43,14 +45,9 @@ ScrollView::ScrollView(Engine& engine, NodeHandle parent, const ScrollViewLayout
     catcherNode.onTouch = [held = state](const TouchEvent& event) { return onTouch(*held, event); };
 }
 
-double ScrollView::scrollOffset() const {
-    const Node* content = state->engine.displayList.get(state->content);
-    return content ? -content->x : 0.0;
-}
-
-double ScrollView::verticalScrollOffset() const {
-    const Node* content = state->engine.displayList.get(state->content);
-    return content ? -content->y : 0.0;
+double ScrollView::scrollOffset(ScrollAxis axis) const {
+    Node* content = state->engine.displayList.get(state->content);
+    return content ? -position(*content, static_cast<std::size_t>(axis)) : 0.0;
 }
 
 bool ScrollView::onTouch(State& state, const TouchEvent& event) {
@@ -58,15 +55,14 @@ bool ScrollView::onTouch(State& state, const TouchEvent& event) {
     Node* content = displayList.get(state.content);
     if (!content) return false;
     const double now = state.engine.clock.now();
+    const Pair at{event.x, event.y};
     switch (event.phase) {
     case TouchPhase::began:
         state.engine.tweens.cancel(state.glide);
-        state.touchStartX = event.x;
-        state.touchStartY = event.y;
-        state.contentStartX = content->x;
-        state.contentStartY = content->y;
+        state.touchStart = at;
+        state.contentStart = {content->x, content->y};
         state.isDragging = false;
-        state.older = state.newer = {now, event.x, event.y};
+        state.older = state.newer = {now, at};
         state.focus = {};
         for (NodeHandle hit : displayList.hitTest(state.content, event.x, event.y)) {
             if (deliver(displayList, hit, event)) {
@@ -77,8 +73,8 @@ bool ScrollView::onTouch(State& state, const TouchEvent& event) {
         return true;
     case TouchPhase::moved:
         if (now > state.newer.timeMs) state.older = state.newer;
-        state.newer = {now, event.x, event.y};
-        if (!state.isDragging && isDrag(state, event)) {
+        state.newer = {now, at};
+        if (!state.isDragging && isDrag(state, at)) {
             state.isDragging = true;
             TouchEvent cancelled = event;
             cancelled.phase = TouchPhase::cancelled;
@@ -86,18 +82,18 @@ bool ScrollView::onTouch(State& state, const TouchEvent& event) {
             state.focus = {};
         }
         if (state.isDragging)
-            moveContent(state, event);
+            moveContent(state, at);
         else
             forward(state, event);
         return true;
     case TouchPhase::ended:
         if (state.isDragging) {
             // A lift usually repeats the last move's position; only a new one is a sample.
-            if ((event.x != state.newer.x || event.y != state.newer.y) && now > state.newer.timeMs) {
+            if (at != state.newer.at && now > state.newer.timeMs) {
                 state.older = state.newer;
-                state.newer = {now, event.x, event.y};
+                state.newer = {now, at};
             }
-            moveContent(state, event);
+            moveContent(state, at);
             glide(state);
         } else {
             forward(state, event);
@@ -118,30 +114,33 @@ void ScrollView::forward(State& state, const TouchEvent& event) {
 
 // Along an axis the view does not scroll, a finger may wander without
 // taking the touch from the control under it.
-bool ScrollView::isDrag(const State& state, const TouchEvent& event) {
-    return std::abs(event.x - state.touchStartX) > dragSlop ||
-           (state.isVertical && std::abs(event.y - state.touchStartY) > dragSlop);
+bool ScrollView::isDrag(const State& state, const Pair& at) {
+    for (std::size_t axis = 0; axis < 2; ++axis)
+        if (state.farEnd[axis] < 0.0 && std::abs(at[axis] - state.touchStart[axis]) > dragSlop) return true;
+    return false;
 }
 
-void ScrollView::moveContent(State& state, const TouchEvent& event) {
+void ScrollView::moveContent(State& state, const Pair& at) {
     Node* content = state.engine.displayList.get(state.content);
     if (!content) return;
-    content->x = std::clamp(state.contentStartX + event.x - state.touchStartX, state.minX, 0.0);
-    content->y = std::clamp(state.contentStartY + event.y - state.touchStartY, state.minY, 0.0);
+    for (std::size_t axis = 0; axis < 2; ++axis)
+        position(*content, axis) =
+            std::clamp(state.contentStart[axis] + at[axis] - state.touchStart[axis], state.farEnd[axis], 0.0);
 }
 
 void ScrollView::glide(State& state) {
-    const Node* content = state.engine.displayList.get(state.content);
+    Node* content = state.engine.displayList.get(state.content);
     const double span = state.newer.timeMs - state.older.timeMs;
     const bool isHeldStill = state.engine.clock.now() - state.newer.timeMs > stillAfterMs;
     if (!content || span <= 0.0 || isHeldStill) return;
-    // Units per ms. An out-cubic glide starts at three times its mean speed:
-    // so the content leaves the finger at the speed it had.
-    const double velocityX = (state.newer.x - state.older.x) / span;
-    const double velocityY = (state.newer.y - state.older.y) / span;
     Tween tween;
-    tween.values = {{TweenProperty::x, std::clamp(content->x + velocityX * glideMs / 3.0, state.minX, 0.0)},
-                    {TweenProperty::y, std::clamp(content->y + velocityY * glideMs / 3.0, state.minY, 0.0)}};
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+        // Units per ms. An out-cubic glide starts at three times its mean
+        // speed: so the content leaves the finger at the speed it had.
+        const double velocity = (state.newer.at[axis] - state.older.at[axis]) / span;
+        tween.values.emplace_back(axisProperties[axis], std::clamp(position(*content, axis) + velocity * glideMs / 3.0,
+                                                                   state.farEnd[axis], 0.0));
+    }
     tween.time = glideMs;
     tween.easing = Easing::outCubic;
     state.glide = state.engine.tweens.to(state.content, std::move(tween));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -17,11 +18,17 @@ TEST(ScriptCommand, ParsesEachVerbAndRejectsTheRest) {
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->x, 0.5);
     EXPECT_EQ(tap->y, 0.25);
+    auto drag = engine::parseScriptLine("drag 0.5 0.9 0.25 0.1", error);
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->kind, engine::ScriptCommand::Kind::drag);
+    EXPECT_EQ(drag->toX, 0.25);
+    EXPECT_EQ(drag->toY, 0.1);
     EXPECT_EQ(engine::parseScriptLine("key back", error)->argument, "back");
     EXPECT_EQ(engine::parseScriptLine("screenshot /tmp/a.png", error)->argument, "/tmp/a.png");
     EXPECT_TRUE(engine::parseScriptLine("dump", error));
     EXPECT_EQ(engine::parseScriptLine("wait 3600000", error)->waitMs, 3600000);
-    for (const char* bad : {"wait", "wait -5", "tap 0.5", "jump 1", "dump now", "wait 10 20", "key", "key back now"})
+    for (const char* bad :
+         {"wait", "wait -5", "tap 0.5", "drag 0.5 0.5 0.5", "jump 1", "dump now", "wait 10 20", "key", "key back now"})
         EXPECT_FALSE(engine::parseScriptLine(bad, error)) << bad;
 }
 
@@ -105,6 +112,36 @@ TEST(ScriptRunner, TapsWaitAndDumpOnTheGameClock) {
     EXPECT_EQ(taps, 1);
     EXPECT_NEAR(engine.clock.now() - start, 1000 + 2 * 1000.0 / 60.0, 1e-6);
     EXPECT_EQ(output.str(), "object playButtonA1 0.25 0.25\nend\n");
+}
+
+// The finger goes down at the start, moves to the end over a few frames and
+// lifts there.
+TEST(ScriptRunner, ADragMovesOneFingerFromStartToEnd) {
+    engine::NullBackend backend(400, 800, 400, 800);
+    engine::Engine engine(backend);
+    engine.scenes.gotoScene("board", engine::SceneEffect::none, 0, {});
+    engine.step(16);
+    engine::Scene* board = engine.scenes.scene("board");
+    ASSERT_NE(board, nullptr);
+    std::vector<engine::TouchEvent> events;
+    engine::NodeHandle pad = engine.displayList.createRect(board->view(), 200, 400, 400, 800);
+    engine.displayList.get(pad)->onTouch = [&](const engine::TouchEvent& event) {
+        events.push_back(event);
+        return true;
+    };
+    std::istringstream script("drag 0.5 0.75 0.25 0.25\n");
+    std::ostringstream output;
+    engine::ScriptRunner runner(engine, script, output);
+    while (runner.runNext()) {
+    }
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events.front().phase, engine::TouchPhase::began);
+    EXPECT_EQ(events.front().x, 200);
+    EXPECT_EQ(events.front().y, 600);
+    EXPECT_EQ(events[events.size() / 2].phase, engine::TouchPhase::moved);
+    EXPECT_EQ(events.back().phase, engine::TouchPhase::ended);
+    EXPECT_EQ(events.back().x, 100);
+    EXPECT_EQ(events.back().y, 200);
 }
 
 }  // namespace

@@ -9,92 +9,119 @@
 
 namespace {
 
+using engine::ScrollAxis;
 using engine::TouchPhase;
 
 constexpr std::array<engine::SheetFrame, 2> frames{{{0, 0, 100, 100}, {100, 0, 100, 100}}};
 constexpr engine::SheetInfo sheetInfo{"buttons", {frames, 200, 100}, {}};
 constexpr double frameMs = 1000.0 / 60.0;
 
-// A strip 600 wide showing 1000-wide content, with a button 100 from its left.
-struct ScrollView : ::testing::Test {
+ScrollAxis across(ScrollAxis axis) {
+    return axis == ScrollAxis::horizontal ? ScrollAxis::vertical : ScrollAxis::horizontal;
+}
+
+// Along its axis the view is 600 long over content 1000 long and starts at
+// 100; across it the view is 200 wide, centred on 500. A button sits 100
+// along and 100 across the content, so at 200 along and 500 across.
+struct ScrollViewAlongAnAxis : ::testing::TestWithParam<ScrollAxis> {
+    ScrollAxis axis = GetParam();
+    bool isHorizontal = axis == ScrollAxis::horizontal;
     engine::NullBackend backend;
     engine::Engine engine{backend};
-    engine::ScrollView strip{engine, engine.scenes.scenesLayer(), {400.0, 500.0, 600.0, 200.0, 1000.0}};
+    engine::ScrollView view{engine, engine.scenes.scenesLayer(),
+                            isHorizontal ? engine::ScrollViewLayout{400.0, 500.0, 600.0, 200.0, 1000.0, 0.0}
+                                         : engine::ScrollViewLayout{500.0, 400.0, 200.0, 600.0, 0.0, 1000.0}};
     int pressed = 0;
-    engine::ImageButton button = engine::ImageButton::create(
-        engine.displayList, strip.content(), {backend.loadSheet(sheetInfo), 1, 2, "b", 100.0, 100.0, [this] { ++pressed; }});
+    engine::ImageButton button =
+        engine::ImageButton::create(engine.displayList, view.content(),
+                                    {backend.loadSheet(sheetInfo), 1, 2, "b", 100.0, 100.0, [this] { ++pressed; }});
 
-    // The strip's left edge is at x 100, its top at 400.
-    void drag(double fromX, double toX, int steps, double holdMs = 0.0) {
-        engine.touch(TouchPhase::began, 1, fromX, 500);
+    void touch(TouchPhase phase, double along, double acrossAt = 500.0) {
+        if (isHorizontal)
+            engine.touch(phase, 1, along, acrossAt);
+        else
+            engine.touch(phase, 1, acrossAt, along);
+    }
+    void drag(double from, double to, int steps, double holdMs = 0.0) {
+        touch(TouchPhase::began, from);
         engine.step(frameMs);
         for (int k = 1; k <= steps; ++k) {
-            engine.touch(TouchPhase::moved, 1, fromX + (toX - fromX) * k / steps, 500);
+            touch(TouchPhase::moved, from + (to - from) * k / steps);
             engine.step(frameMs);
         }
         engine.advance(holdMs);
-        engine.touch(TouchPhase::ended, 1, toX, 500);
+        touch(TouchPhase::ended, to);
     }
+    double offset() const { return view.scrollOffset(axis); }
 };
 
-TEST_F(ScrollView, ATapReachesTheButtonInside) {
-    engine.touch(TouchPhase::began, 1, 205, 500);
-    engine.touch(TouchPhase::ended, 1, 208, 500);
+TEST_P(ScrollViewAlongAnAxis, ATapReachesTheButtonInside) {
+    touch(TouchPhase::began, 205);
+    touch(TouchPhase::ended, 208);
     EXPECT_EQ(pressed, 1);
-    EXPECT_EQ(strip.scrollOffset(), 0.0);
+    EXPECT_EQ(offset(), 0.0);
 }
 
-TEST_F(ScrollView, ADragThatStartsOnAButtonScrollsAndDoesNotPressIt) {
+// A finger that wanders across the axis is still a tap: the view cannot move that way.
+TEST_P(ScrollViewAlongAnAxis, AFingerWanderingAcrossTheAxisStillTaps) {
+    touch(TouchPhase::began, 200, 500);
+    engine.step(frameMs);
+    touch(TouchPhase::moved, 203, 540);
+    engine.step(frameMs);
+    touch(TouchPhase::ended, 203, 540);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(view.scrollOffset(across(axis)), 0.0);
+}
+
+TEST_P(ScrollViewAlongAnAxis, ADragThatStartsOnAButtonScrollsAndDoesNotPressIt) {
     drag(200, 100, 10, 200);  // held still before lifting: no glide
     EXPECT_EQ(pressed, 0);
     EXPECT_EQ(engine.displayList.get(button.node())->frame, 1);
-    EXPECT_DOUBLE_EQ(strip.scrollOffset(), 100.0);
+    EXPECT_DOUBLE_EQ(offset(), 100.0);
     engine.advance(1000);
-    EXPECT_DOUBLE_EQ(strip.scrollOffset(), 100.0);
+    EXPECT_DOUBLE_EQ(offset(), 100.0);
 }
 
-TEST_F(ScrollView, DraggingStopsAtBothEndsOfTheExtent) {
+TEST_P(ScrollViewAlongAnAxis, DraggingStopsAtBothEndsOfTheExtent) {
     drag(650, 50, 10);
     engine.advance(1000);
-    EXPECT_DOUBLE_EQ(strip.scrollOffset(), 400.0);
+    EXPECT_DOUBLE_EQ(offset(), 400.0);
     drag(100, 690, 10);
     engine.advance(1000);
-    EXPECT_DOUBLE_EQ(strip.scrollOffset(), 0.0);
+    EXPECT_DOUBLE_EQ(offset(), 0.0);
 }
 
-TEST_F(ScrollView, AFlingGlidesOnAfterTheFingerLifts) {
+TEST_P(ScrollViewAlongAnAxis, AFlingGlidesOnAfterTheFingerLifts) {
     drag(500, 440, 3);  // 20 units a frame
-    const double atRelease = strip.scrollOffset();
+    const double atRelease = offset();
     engine.advance(1000);
-    EXPECT_GT(strip.scrollOffset(), atRelease + 100.0);
-    EXPECT_LE(strip.scrollOffset(), 400.0);
+    EXPECT_GT(offset(), atRelease + 100.0);
+    EXPECT_LE(offset(), 400.0);
+    EXPECT_EQ(view.scrollOffset(across(axis)), 0.0);
 }
 
-// A view 400 by 300 (top left at 200, 850) over content 400 by 800: it
-// scrolls only up and down.
-TEST_F(ScrollView, ATallViewFollowsAVerticalDragAndStopsAtItsBottom) {
-    engine::ScrollView tall{engine, engine.scenes.scenesLayer(), {400.0, 1000.0, 400.0, 300.0, 400.0, 800.0}};
-    int tallPressed = 0;
-    engine::ImageButton::create(engine.displayList, tall.content(),
-                                {backend.loadSheet(sheetInfo), 1, 2, "t", 200.0, 100.0, [&] { ++tallPressed; }});
-    auto dragUp = [&](double fromY, double toY) {
-        engine.touch(TouchPhase::began, 1, 400, fromY);
-        engine.step(frameMs);
-        for (int k = 1; k <= 10; ++k) {
-            engine.touch(TouchPhase::moved, 1, 405, fromY + (toY - fromY) * k / 10);
-            engine.step(frameMs);
-        }
-        engine.advance(200);  // held still: no glide
-        engine.touch(TouchPhase::ended, 1, 405, toY);
-        engine.advance(1000);
-    };
+INSTANTIATE_TEST_SUITE_P(BothAxes, ScrollViewAlongAnAxis,
+                         ::testing::Values(ScrollAxis::horizontal, ScrollAxis::vertical),
+                         [](const ::testing::TestParamInfo<ScrollAxis>& axisInfo) {
+                             return axisInfo.param == ScrollAxis::horizontal ? "horizontal" : "vertical";
+                         });
 
-    dragUp(950, 800);  // starts on the button
-    EXPECT_EQ(tallPressed, 0);
-    EXPECT_DOUBLE_EQ(tall.verticalScrollOffset(), 150.0);
-    EXPECT_DOUBLE_EQ(tall.scrollOffset(), 0.0);
-    dragUp(1140, 780);
-    EXPECT_DOUBLE_EQ(tall.verticalScrollOffset(), 500.0);
+// A view 300 by 300 (top left at 100, 100) over content 600 by 500 follows
+// one diagonal drag both ways, each axis stopping at its own end.
+TEST(ScrollViewBothWays, ADiagonalDragMovesBothAxesToTheirEnds) {
+    engine::NullBackend backend;
+    engine::Engine engine{backend};
+    const engine::ScrollView view{engine, engine.scenes.scenesLayer(), {250.0, 250.0, 300.0, 300.0, 600.0, 500.0}};
+    engine.touch(TouchPhase::began, 1, 390, 390);
+    engine.step(frameMs);
+    for (int k = 1; k <= 10; ++k) {
+        engine.touch(TouchPhase::moved, 1, 390 - 29.0 * k, 390 - 29.0 * k);
+        engine.step(frameMs);
+    }
+    engine.advance(200);
+    engine.touch(TouchPhase::ended, 1, 100, 100);
+    EXPECT_DOUBLE_EQ(view.scrollOffset(ScrollAxis::horizontal), 290.0);
+    EXPECT_DOUBLE_EQ(view.scrollOffset(ScrollAxis::vertical), 200.0);
 }
 
 }  // namespace
