@@ -5,7 +5,7 @@
 namespace engine {
 
 // A text's size without fonts, for runs with no renderer: an average glyph
-// width, wrapped lines counted from it.
+// advance per character (a whole em for CJK), wrapped lines counted from it.
 TextMeasurer::Size estimateTextSize(const TextStyle& style);
 
 }  // namespace engine

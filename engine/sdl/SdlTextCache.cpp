@@ -1,7 +1,5 @@
 #include "engine/sdl/SdlTextCache.h"
 
-#include "engine/sdl/LineBreaker.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,18 +8,6 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t keepUnusedMs = 3000;
-
-int wrappedAlignOf(TextAlign align) {
-    switch (align) {
-    case TextAlign::left:
-        return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlign::right:
-        return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::center:
-        break;
-    }
-    return TTF_WRAPPED_ALIGN_CENTER;
-}
 
 }  // namespace
 
@@ -45,9 +31,12 @@ const SdlTextCache::TextImage& SdlTextCache::image(const TextStyle& style) {
     auto found = entries.find(key);
     if (found == entries.end()) {
         Key stored{std::string(key.text), std::string(key.language), key.bold, key.pixelSize, key.wrapPixels, key.align};
-        found = entries.emplace(std::move(stored), Entry{render(style, key), 0}).first;
+        found = entries.emplace(std::move(stored), Entry{render(style, key), 0, 0}).first;
+        bytes += found->second.image.bytes;
+        keepWithinBudget(found);
     }
     found->second.lastUsedMs = SDL_GetTicks64();
+    found->second.lastUse = ++useCount;
     return found->second.image;
 }
 
@@ -57,26 +46,41 @@ TextMeasurer::Size SdlTextCache::measure(const TextStyle& style) {
 }
 
 SdlTextCache::TextImage SdlTextCache::render(const TextStyle& style, const KeyView& key) {
-    TTF_Font* font = fonts.font(style.language, style.bold, key.pixelSize);
-    if (!font || style.fontSize <= 0.0) return {};
+    if (style.fontSize <= 0.0) return {};
     // Content units per rendered pixel.
     const double unitsPerPixel = style.fontSize / key.pixelSize;
-    if (style.text.empty()) return {nullptr, 0.0, TTF_FontHeight(font) * unitsPerPixel};
+    const PangoText::Coverage coverage = layout.render(style, key.pixelSize, key.wrapPixels);
+    TextImage result{nullptr, coverage.width * unitsPerPixel, coverage.height * unitsPerPixel, 0};
+    if (coverage.width == 0) return result;
 
-    TTF_SetFontWrappedAlign(font, wrappedAlignOf(style.align));
-    // The lines are broken here; SDL_ttf only aligns them. Its own wrap would
-    // break again lines it measures a pixel wider than we did. A wrap width
-    // of 0 still breaks at newlines.
-    const std::string lines = key.wrapPixels > 0 ? breakLines(font, style.text, key.wrapPixels) : style.text;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    if (!surface) return {};
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    const TextImage result{texture, surface->w * unitsPerPixel, surface->h * unitsPerPixel};
-    SDL_FreeSurface(surface);
-    if (!texture) return {};
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Straight alpha, like every other image: white, with the coverage as alpha.
+    std::vector<Uint32> pixels(coverage.alpha.size());
+    std::transform(coverage.alpha.begin(), coverage.alpha.end(), pixels.begin(),
+                   [](std::uint8_t alpha) { return (Uint32{alpha} << 24) | 0x00ffffffu; });
+    result.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, coverage.width,
+                                       coverage.height);
+    if (!result.texture) return {};
+    SDL_UpdateTexture(result.texture, nullptr, pixels.data(), coverage.width * 4);
+    SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+    result.bytes = pixels.size() * sizeof(Uint32);
     return result;
+}
+
+SdlTextCache::Entries::iterator SdlTextCache::drop(Entries::iterator entry) {
+    if (entry->second.image.texture) SDL_DestroyTexture(entry->second.image.texture);
+    bytes -= entry->second.image.bytes;
+    return entries.erase(entry);
+}
+
+void SdlTextCache::keepWithinBudget(Entries::const_iterator newest) {
+    while (bytes > byteBudget && entries.size() > 1) {
+        auto oldest = entries.end();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+            if (entry != newest && (oldest == entries.end() || entry->second.lastUse < oldest->second.lastUse))
+                oldest = entry;
+        drop(oldest);
+    }
 }
 
 void SdlTextCache::dropUnused() {
@@ -86,8 +90,7 @@ void SdlTextCache::dropUnused() {
             ++entry;
             continue;
         }
-        if (entry->second.image.texture) SDL_DestroyTexture(entry->second.image.texture);
-        entry = entries.erase(entry);
+        entry = drop(entry);
     }
 }
 

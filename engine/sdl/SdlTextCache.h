@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/display/TextStyle.h"
-#include "engine/sdl/SdlFontLibrary.h"
+#include "engine/sdl/PangoText.h"
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,14 +16,18 @@ namespace engine {
 
 // Text rendered white at device resolution (tinted when drawn), cached by
 // what shapes it and reused across frames; also measures text, from the
-// same images, so sizes match what is drawn.
+// same images, so sizes match what is drawn. Measuring alone fills the
+// cache too (a headless run may draw no frame for minutes), so it holds its
+// images to a byte budget on its own, dropping the least recently used.
 class SdlTextCache final : public TextMeasurer {
 public:
     struct TextImage {
         SDL_Texture* texture = nullptr;  // null for empty text
         double width = 0.0;              // content units
         double height = 0.0;
+        std::size_t bytes = 0;
     };
+    static constexpr std::size_t byteBudget = std::size_t{48} << 20;
 
     explicit SdlTextCache(SDL_Renderer* renderer);
     ~SdlTextCache() override;
@@ -32,10 +36,12 @@ public:
 
     // Device pixels per content unit; text is rendered at fontSize times this.
     void setPixelsPerUnit(double scale) { pixelsPerUnit = scale; }
+    // Valid until the next call that renders.
     const TextImage& image(const TextStyle& style);
     Size measure(const TextStyle& style) override;
     // Frees images not used for a few seconds.
     void dropUnused();
+    std::size_t heldBytes() const { return bytes; }
 
 private:
     struct KeyView {
@@ -66,15 +72,21 @@ private:
     struct Entry {
         TextImage image;
         std::uint64_t lastUsedMs = 0;
+        std::uint64_t lastUse = 0;  // orders uses within one millisecond
     };
+    using Entries = std::map<Key, Entry, KeyLess>;
 
     KeyView keyFor(const TextStyle& style) const;
     TextImage render(const TextStyle& style, const KeyView& key);
+    Entries::iterator drop(Entries::iterator entry);
+    void keepWithinBudget(Entries::const_iterator newest);
 
     SDL_Renderer* renderer;
-    SdlFontLibrary fonts;
+    PangoText layout;
     double pixelsPerUnit = 1.0;
-    std::map<Key, Entry, KeyLess> entries;
+    Entries entries;
+    std::size_t bytes = 0;
+    std::uint64_t useCount = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/display/DisplayList.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlTextCache.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -141,6 +142,23 @@ TEST_F(SdlTextTest, EachCjkLanguageDrawsItsOwnGlyphForms) {
     EXPECT_GT(inkedPixels(japanese), 500);
     EXPECT_GT(differingPixels(japanese, simplified), 50);
     EXPECT_GT(differingPixels(simplified, traditional), 50);
+}
+
+TEST_F(SdlTextTest, MeasuringWithoutDrawingKeepsTheCacheWithinItsBudget) {
+    // A scripted run measures every changing label but may draw no frame.
+    auto& cache = dynamic_cast<SdlTextCache&>(backend->textMeasurer());
+    TextStyle style;
+    style.fontSize = 96;
+    std::size_t largest = 0;
+    for (int score = 0; score < 200; ++score) {
+        style.text = "Score " + std::to_string(score) + " of a long, long line that grows the image";
+        const TextMeasurer::Size size = cache.measure(style);
+        largest = std::max(largest, static_cast<std::size_t>(size.width * size.height * 4));
+        ASSERT_LE(cache.heldBytes(), SdlTextCache::byteBudget);
+    }
+    EXPECT_GT(largest * 200, SdlTextCache::byteBudget);
+    // The newest text survives its own trim.
+    EXPECT_NE(cache.image(style).texture, nullptr);
 }
 
 }  // namespace
