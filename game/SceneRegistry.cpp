@@ -3,12 +3,15 @@
 #include "game/play/PlayScreen.h"
 #include "game/play/arenaA/PlayScreenConfigsA.h"
 #include "game/screens/CongratScreen.h"
+#include "game/screens/CreditScreen.h"
 #include "game/screens/ConsentPopUpScreen.h"
 #include "game/screens/DevelopedByScreen.h"
 #include "game/screens/GameOverScreen.h"
+#include "game/screens/LanguageSelectorScreen.h"
 #include "game/screens/MenuScreen.h"
 #include "game/screens/OverlayScreen.h"
 #include "game/screens/PlaceholderScene.h"
+#include "game/screens/SettingsScreen.h"
 
 #include <memory>
 
@@ -26,10 +29,10 @@ void registerScenes(GameContext& context) {
     scenes.registerScene("developedByScreen", make<DevelopedByScreen>(context));
     scenes.registerScene("consentPopUpScreen", make<ConsentPopUpScreen>(context));
     scenes.registerScene("menuScreen", make<MenuScreen>(context));
-    scenes.registerScene("settingsScreen", make<PlaceholderScene>(context));
+    scenes.registerScene("settingsScreen", make<SettingsScreen>(context));
     scenes.registerScene("myAccountScreen", make<PlaceholderScene>(context));
-    scenes.registerScene("creditScreen", make<PlaceholderScene>(context));
-    scenes.registerScene("languageSelectorScreen", make<PlaceholderScene>(context));
+    scenes.registerScene("creditScreen", make<CreditScreen>(context));
+    scenes.registerScene("languageSelectorScreen", make<LanguageSelectorScreen>(context));
     scenes.registerScene("scoreboardScreen", make<PlaceholderScene>(context));
     scenes.registerScene("tutorialScreen", make<PlaceholderScene>(context));
     scenes.registerScene("overlayScreen", make<OverlayScreen>(context));

@@ -21,6 +21,9 @@ public:
     virtual bool canOpenUrl(const std::string& url) const = 0;
     virtual bool openUrl(const std::string& url) = 0;
     virtual bool copyToClipboard(const std::string& text) = 0;
+    // The app store's own pop-up for rating this game; false where the
+    // device has no such store.
+    virtual bool requestStoreRating(const std::string& storeName) = 0;
     // Today's local date as "%d-%m-%Y".
     virtual std::string formatDate() const = 0;
 };

@@ -145,7 +145,7 @@ void LocalGameService::reloadSlots() {
     slotList = loadObject(store, slotListFile);
 }
 
-void LocalGameService::showSlots(const std::string& title) {
+void LocalGameService::showSlots(const std::string& title, bool, bool) {
     if (!isSessionSignedIn) return;
     std::vector<std::string> lines;
     for (const auto& [name, slot] : slotList.items()) {

@@ -39,7 +39,8 @@ public:
     void writeSlot(const std::string& slotId, const std::string& contents) override;
     void saveSlot(const std::string& slotId, const std::string& description, const std::string& coverImage) override;
     void reloadSlots() override;
-    void showSlots(const std::string& title) override;
+    // The desktop list only shows the slots: adding and deleting are the folder's business.
+    void showSlots(const std::string& title, bool allowsAdding, bool allowsDeleting) override;
 
     // Ignored while signed out, as the service would refuse them.
     void submitScore(const std::string& leaderboardId, double score) override;

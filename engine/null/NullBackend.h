@@ -35,6 +35,8 @@ public:
     int vibrations = 0;
     std::vector<std::string> openedUrls;
     std::string clipboard;
+    bool hasStoreRating = false;
+    std::vector<std::string> storeRatings;  // the store of each rating pop-up shown
     double volume = 1.0;
     int soundsPlayed = 0;
 
@@ -61,6 +63,10 @@ private:
     bool copyToClipboard(const std::string& text) override {
         clipboard = text;
         return true;
+    }
+    bool requestStoreRating(const std::string& storeName) override {
+        if (hasStoreRating) storeRatings.push_back(storeName);
+        return hasStoreRating;
     }
     std::string formatDate() const override { return today; }
 

@@ -27,6 +27,8 @@ public:
     bool canOpenUrl(const std::string& url) const override;
     bool openUrl(const std::string& url) override;
     bool copyToClipboard(const std::string& text) override;
+    // A desktop has no app store to rate in.
+    bool requestStoreRating(const std::string&) override { return false; }
     std::string formatDate() const override;
 
 private:

@@ -31,7 +31,8 @@ public:
     virtual void writeSlot(const std::string& slotId, const std::string& contents) = 0;
     virtual void saveSlot(const std::string& slotId, const std::string& description, const std::string& coverImage) = 0;
     virtual void reloadSlots() = 0;
-    virtual void showSlots(const std::string& title) = 0;
+    // The service's own list of cloud-save slots; what the player picks there reaches no one.
+    virtual void showSlots(const std::string& title, bool allowsAdding, bool allowsDeleting) = 0;
 
     virtual void submitScore(const std::string& leaderboardId, double score) = 0;
     virtual void showLeaderboards() = 0;

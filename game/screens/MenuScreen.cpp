@@ -27,10 +27,6 @@ constexpr std::array<std::string_view, 12> scenesLeftBehind{
     "playScreenA3",  "playScreenB",    "playScreenB1",     "playScreenB2", "playScreenC",  "playScreenC1",
 };
 
-engine::Color textColour(bool isNightMode) {
-    return isNightMode ? engine::Color{0.85, 0.85, 0.85, 1.0} : engine::Color{0.25, 0.25, 0.25, 1.0};
-}
-
 }  // namespace
 
 MenuScreen::MenuScreen(GameContext& context)
@@ -66,7 +62,7 @@ void MenuScreen::build(const GameRecord& record) {
 void MenuScreen::addTexts(const GameRecord& record) {
     engine::DisplayList& displayList = context.engine.displayList;
     const engine::ContentMetrics& metrics = context.engine.metrics();
-    const engine::Color colour = textColour(record.get(keys::gameSettingsNightMode));
+    const engine::Color colour = screenTextColour(record.get(keys::gameSettingsNightMode));
     const engine::SheetFrame& title = mainMenuSheet().frame(mainMenuSheet().getFrameIndex("mainTitle"));
 
     engine::TextStyle version;

@@ -75,6 +75,10 @@ ScreenBackdrop screenBackdrop(BackdropScreen screen, const engine::ContentMetric
     return {discAt(visibleX, visibleY, metrics, menu), std::nullopt};
 }
 
+engine::Color screenTextColour(bool isNightMode) {
+    return isNightMode ? engine::Color{0.85, 0.85, 0.85, 1.0} : engine::Color{0.25, 0.25, 0.25, 1.0};
+}
+
 engine::NodeHandle drawScreenBackdrop(engine::Engine& engine, engine::NodeHandle view, const SharedSheets& sheets,
                                       const ScreenBackdrop& backdrop) {
     const engine::NodeHandle disc = drawBackdropDisc(engine.displayList, view, backdrop.disc);

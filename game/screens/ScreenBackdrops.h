@@ -30,6 +30,9 @@ struct ScreenBackdrop {
 // mode except on the game-over and congratulation screens.
 ScreenBackdrop screenBackdrop(BackdropScreen screen, const engine::ContentMetrics& metrics, bool isNightMode);
 
+// Text over the menu's palette: dark by day, light at night.
+engine::Color screenTextColour(bool isNightMode);
+
 // Draws the disc first (below everything) and then the stars; returns the disc.
 engine::NodeHandle drawScreenBackdrop(engine::Engine& engine, engine::NodeHandle view, const SharedSheets& sheets,
                                       const ScreenBackdrop& backdrop);

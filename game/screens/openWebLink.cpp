@@ -1,5 +1,6 @@
 #include "game/screens/openWebLink.h"
 
+#include "BuildSettings.h"
 #include "engine/ui/AlertPanel.h"
 
 namespace game {
@@ -9,6 +10,10 @@ void showOpenFailure(engine::Engine& engine) {
     engine::showAlert(engine, {"Error:", "Could not open in the web browser", {{"OK", {}}}});
 }
 }  // namespace
+
+std::string makerLink(std::string_view targetStore) {
+    return targetStore == "google" ? settings::developerStorePageUrl : settings::makerSiteUrl;
+}
 
 void openWebLink(engine::Engine& engine, const std::string& address, WebLinkMode mode) {
     engine::Device& device = engine.backend.device();

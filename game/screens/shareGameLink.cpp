@@ -3,15 +3,12 @@
 #include "BuildSettings.h"
 #include "engine/ui/AlertPanel.h"
 #include "engine/ui/SharePanel.h"
+#include "game/screens/openWebLink.h"
 
 namespace game {
 
-std::string shareLink(std::string_view targetStore) {
-    return targetStore == "google" ? settings::developerStorePageUrl : settings::makerSiteUrl;
-}
-
 void shareGameLink(engine::Engine& engine) {
-    const std::string link = shareLink(settings::targetStore);
+    const std::string link = makerLink(settings::targetStore);
     // The desktop pop-up shares by copying; a link the device could not
     // open would be no use to whoever receives it.
     if (engine.backend.device().canOpenUrl(link)) {

@@ -42,9 +42,9 @@ TEST_F(WebLink, AnAddressThatCannotOpenShowsTheErrorAlertInBothWays) {
     EXPECT_TRUE(backend.openedUrls.empty());
 }
 
-TEST(ShareLink, TheGoogleStoreBuildSharesTheDeveloperPageAndOthersTheSite) {
-    EXPECT_EQ(game::shareLink("google"), settings::developerStorePageUrl);
-    EXPECT_EQ(game::shareLink("apple"), settings::makerSiteUrl);
+TEST(MakerLink, TheGoogleStoreBuildNamesTheDeveloperPageAndOthersTheSite) {
+    EXPECT_EQ(game::makerLink("google"), settings::developerStorePageUrl);
+    EXPECT_EQ(game::makerLink("apple"), settings::makerSiteUrl);
 }
 
 }  // namespace

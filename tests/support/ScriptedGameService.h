@@ -38,7 +38,9 @@ public:
     void writeSlot(const std::string& slotId, const std::string& contents) override;
     void saveSlot(const std::string& slotId, const std::string& description, const std::string& coverImage) override;
     void reloadSlots() override { calls.push_back("reloadSlots"); }
-    void showSlots(const std::string& title) override { calls.push_back("showSlots " + title); }
+    void showSlots(const std::string& title, bool allowsAdding, bool allowsDeleting) override {
+        calls.push_back("showSlots " + title + (allowsAdding ? " adding" : "") + (allowsDeleting ? " deleting" : ""));
+    }
     void submitScore(const std::string& leaderboardId, double score) override;
     void showLeaderboards() override { calls.push_back("showLeaderboards"); }
     void unlockAchievement(const std::string& achievementId) override { calls.push_back("unlock " + achievementId); }

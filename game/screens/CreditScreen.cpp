@@ -1,0 +1,108 @@
+#include "game/screens/CreditScreen.h"
+
+#include "BuildSettings.h"
+#include "engine/ui/ButtonTouch.h"
+#include "engine/ui/ImageButton.h"
+#include "game/image/CreditButtonsSheet.h"
+#include "game/screens/ScreenBackdrops.h"
+#include "game/screens/openWebLink.h"
+#include "game/screens/screenRecord.h"
+#include "game/screens/screenTitle.h"
+#include "game/texts/translations.h"
+
+#include <array>
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr double buttonOfVisible = 0.56;
+constexpr double buttonScale = 0.85;
+constexpr double labelBelowCentre = 95.0;  // before the button is scaled
+constexpr double pressedAlpha = 0.6;
+constexpr double sourcesTopOfVisible = 0.7;
+constexpr double sourcesWidthOfVisible = 0.85;
+constexpr double sourcesGap = 18.0;
+
+// Licences ask for these names as they stand, so they are the same in every language.
+constexpr std::array<const char*, 3> sources{{
+    "Emoji: Twemoji, © Twitter, Inc. and other contributors, under CC-BY 4.0, "
+    "drawn from the twemoji-colr-font colour font (SIL Open Font License 1.1).",
+    "Lettering: Noto Sans, by the Noto project, under the SIL Open Font License 1.1.",
+    "Buttons, icons and the tap sound: drawn and synthesised for this game.",
+}};
+
+}  // namespace
+
+CreditScreen::CreditScreen(GameContext& context)
+    : context(context), buttonSheet(context.engine.backend.loadSheet(creditButtonsSheet())) {}
+
+void CreditScreen::create(const engine::SceneParams& params) {
+    engine::Engine& engine = context.engine;
+    passedOn = ScreenParams::from(params);
+    // A scene removed here may still save its record: remove first, then load.
+    engine.scenes.removeHidden();
+    const bool isNightMode = loadScreenRecord(context.globalData).get(keys::gameSettingsNightMode);
+    drawScreenBackdrop(engine, view(), passedOn.sheets,
+                       screenBackdrop(BackdropScreen::credit, engine.metrics(), isNightMode));
+    const engine::Color colour = screenTextColour(isNightMode);
+    addScreenTitle(engine, view(), {"CreditsScreen", passedOn.languagePref, 50.0, false, colour});
+    addEmojiButton(colour);
+    addSources(colour);
+}
+
+// The label is part of the button: it scales and dims with it.
+void CreditScreen::addEmojiButton(engine::Color labelColour) {
+    engine::Engine& engine = context.engine;
+    engine::DisplayList& displayList = engine.displayList;
+    const engine::ContentMetrics& metrics = engine.metrics();
+    const engine::SheetInfo& info = creditButtonsSheet();
+    const int defaultFrame = info.getFrameIndex("artworkLogoDef");
+    const int overFrame = info.getFrameIndex("artworkLogoOver");
+
+    const engine::NodeHandle button = displayList.createGroup(view());
+    engine::Node& group = *displayList.get(button);
+    group.x = metrics.visibleX(0.5);
+    group.y = metrics.visibleY(buttonOfVisible);
+    group.xScale = group.yScale = buttonScale;
+
+    const engine::NodeHandle image = displayList.createImage(button, buttonSheet, defaultFrame);
+    engine::TextStyle label;
+    label.text = std::string(translate("Emoji from", passedOn.languagePref));
+    label.fontSize = 40.0;
+    label.language = passedOn.languagePref;
+    label.color = labelColour;
+    displayList.createText(button, label, 0.0, labelBelowCentre);
+
+    engine::Node& imageNode = *displayList.get(image);
+    imageNode.id = "emojiBy";
+    imageNode.onTouch = engine::buttonTouchListener(
+        displayList, {[] { return true; },
+                      [&displayList, button, image, defaultFrame, overFrame](bool isPressed) {
+                          if (engine::Node* shown = displayList.get(image))
+                              engine::setImageFrame(*shown, isPressed ? overFrame : defaultFrame);
+                          if (engine::Node* whole = displayList.get(button))
+                              whole->alpha = isPressed ? pressedAlpha : 1.0;
+                      },
+                      [&engine] { openWebLink(engine, settings::emojiArtworkUrl, WebLinkMode::askFirst); }});
+}
+
+void CreditScreen::addSources(engine::Color colour) {
+    engine::DisplayList& displayList = context.engine.displayList;
+    const engine::ContentMetrics& metrics = context.engine.metrics();
+    double top = metrics.visibleY(sourcesTopOfVisible);
+    for (const char* source : sources) {
+        engine::TextStyle style;
+        style.text = source;
+        style.fontSize = 24.0;
+        style.wrapWidth = sourcesWidthOfVisible * metrics.visibleWidth;
+        style.color = colour;
+        const engine::NodeHandle text = displayList.createText(view(), style, metrics.visibleX(0.5), top);
+        engine::Node& node = *displayList.get(text);
+        node.anchorY = 0.0;
+        top += node.height + sourcesGap;
+    }
+}
+
+}  // namespace game
