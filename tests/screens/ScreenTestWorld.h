@@ -68,7 +68,8 @@ protected:
     void go(const std::string& scene, engine::SceneParams sceneParams, double ms = 0.0) {
         engine.scenes.gotoScene(scene, engine::SceneEffect::none, ms, std::move(sceneParams));
     }
-    // A touch that begins and ends on the object whose id is `id`.
+    // A touch that begins and ends on the object whose id is `id`, one
+    // that takes touches or taps.
     bool tapControl(const std::string& id);
     engine::Node* control(const std::string& id);
 
@@ -87,7 +88,7 @@ inline engine::Node* ScreenTestWorld::control(const std::string& id) {
         engine::Node* node = engine.displayList.get(pending.back());
         pending.pop_back();
         if (!node) continue;
-        if (node->id == id && node->onTouch) return node;
+        if (node->id == id && (node->onTouch || node->onTap)) return node;
         pending.insert(pending.end(), node->children.begin(), node->children.end());
     }
     return nullptr;

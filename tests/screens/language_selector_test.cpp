@@ -1,0 +1,113 @@
+#include "game/backkey/onKeyEvent.h"
+#include "game/record/RecordDefaults.h"
+#include "game/screens/LanguageSelectorScreen.h"
+#include "game/screens/SettingsScreen.h"
+#include "game/texts/translations.h"
+#include "tests/screens/ScreenTestWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace keys = game::keys;
+
+class LanguageSelectorTest : public screentest::ScreenTestWorld {
+protected:
+    LanguageSelectorTest() {
+        registerScreen<game::LanguageSelectorScreen>("languageSelectorScreen");
+        registerScreen<game::SettingsScreen>("settingsScreen");
+        saveRecord(game::buildDefaultRecord("01-02-2026", "3.1.1"));
+    }
+    void open(const std::string& language) {
+        go("languageSelectorScreen", params().set("languagePref", language), 400);
+        engine.advance(400);
+    }
+    // A tap `rows` rows below the selection band (above it when negative);
+    // the wheel shows two rows either side.
+    void tapRowsFromBand(int rows) {
+        const double y = engine.metrics().visibleY(0.53) + rows * std::round(0.13 * engine.metrics().visibleHeight);
+        engine.touch(engine::TouchPhase::began, 1, engine.metrics().visibleX(0.5), y);
+        engine.touch(engine::TouchPhase::ended, 1, engine.metrics().visibleX(0.5), y);
+        engine.advance(500);
+    }
+    std::vector<const engine::Node*> texts(const std::string& scene) const {
+        std::vector<const engine::Node*> found;
+        std::vector<engine::NodeHandle> pending{engine.scenes.scene(scene)->view()};
+        while (!pending.empty()) {
+            const engine::Node* node = engine.displayList.get(pending.back());
+            pending.pop_back();
+            if (!node) continue;
+            if (node->kind == engine::NodeKind::text) found.push_back(node);
+            pending.insert(pending.end(), node->children.begin(), node->children.end());
+        }
+        return found;
+    }
+    const engine::Node* text(const std::string& scene, const std::string& shown) const {
+        for (const engine::Node* node : texts(scene))
+            if (node->text.text == shown) return node;
+        return nullptr;
+    }
+};
+
+constexpr engine::Color selectedRed{0.94, 0.34, 0.31, 1.0};
+
+TEST_F(LanguageSelectorTest, AChoiceIsSavedAtOnceAndRenamesOnlyTheHeader) {
+    open("de");
+    ASSERT_NE(text("languageSelectorScreen", "Sprache"), nullptr);
+    std::vector<std::string> labelsBefore;
+    for (const engine::Node* node : texts("languageSelectorScreen")) labelsBefore.push_back(node->text.text);
+
+    tapRowsFromBand(2);  // from "Deutsch", row 3, to row 7, "日本語"
+    tapRowsFromBand(2);
+    EXPECT_EQ(record().get(keys::gameSettingsLanguageUserPref), "ja");
+    const engine::Node* header = text("languageSelectorScreen", "言語");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->text.language, "ja");
+    EXPECT_EQ(text("languageSelectorScreen", "日本語")->text.color, selectedRed);
+
+    std::vector<std::string> labelsAfter;
+    for (const engine::Node* node : texts("languageSelectorScreen")) labelsAfter.push_back(node->text.text);
+    std::replace(labelsBefore.begin(), labelsBefore.end(), std::string("Sprache"), std::string("言語"));
+    EXPECT_EQ(labelsAfter, labelsBefore);
+}
+
+TEST_F(LanguageSelectorTest, AnUnknownLanguageStartsThePickerAtEnglish) {
+    open("xx");
+    EXPECT_EQ(text("languageSelectorScreen", "English")->text.color, selectedRed);
+    EXPECT_NE(text("languageSelectorScreen", "Language"), nullptr);
+    tapRowsFromBand(1);
+    EXPECT_EQ(record().get(keys::gameSettingsLanguageUserPref), "ar");
+}
+
+TEST_F(LanguageSelectorTest, TheBackKeyOpensTheSettingsInTheLanguageJustChosen) {
+    open("en");
+    for (int k = 0; k < 4; ++k) tapRowsFromBand(2);  // to row 9, "Русский"
+    ASSERT_TRUE(game::onKeyEvent(context, {"back", "up"}));
+    engine.advance(500);
+    EXPECT_EQ(engine.scenes.currentSceneName(), "settingsScreen");
+    EXPECT_EQ(context.currentLanguage, "ru");
+    EXPECT_NE(text("settingsScreen", std::string(game::translate("Settings", "ru"))), nullptr);
+    EXPECT_EQ(engine.scenes.scene("languageSelectorScreen"), nullptr);  // the settings removed it
+}
+
+TEST_F(LanguageSelectorTest, NoStarLiesInTheBandAcrossTheWheelsMiddle) {
+    open("en");
+    int stars = 0;
+    std::vector<engine::NodeHandle> pending{engine.scenes.scene("languageSelectorScreen")->view()};
+    while (!pending.empty()) {
+        const engine::Node* node = engine.displayList.get(pending.back());
+        pending.pop_back();
+        if (!node) continue;
+        pending.insert(pending.end(), node->children.begin(), node->children.end());
+        if (node->kind != engine::NodeKind::image || node->sheet) continue;  // stars come from the (absent) star sheet
+        ++stars;
+        const double contentHeight = engine.metrics().contentHeight;
+        EXPECT_TRUE(node->y < 0.3 * contentHeight || node->y >= 0.55 * contentHeight) << node->y;
+    }
+    EXPECT_EQ(stars, 24);
+}
+
+}  // namespace
