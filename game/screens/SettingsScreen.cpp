@@ -112,7 +112,7 @@ void SettingsScreen::build() {
     pageNode.x = -metrics.visibleX(0.0);
     pageNode.y = -metrics.visibleY(0.0);
 
-    addScreenTitle(engine, page, {"Settings", passedOn.languagePref, 50.0, false, screenTextColour(isNightMode)});
+    title = addScreenTitle(engine, page, {"Settings", passedOn.languagePref, 50.0, false, screenTextColour(isNightMode)});
     for (const Button& button : buttons) addButton(page, button);
     for (const Switch& entry : switches) addSwitch(page, entry);
 }
@@ -162,10 +162,13 @@ void SettingsScreen::toggle(const Switch& entry, bool isOn) {
     record->set(entry.key, isOn);
     saveScreenRecord(context.globalData, *record);
     if (entry.key.name != keys::gameSettingsNightMode.name) return;
-    // Only the disc takes the new palette at once; the stars stay as they are.
+    // The disc and the title, which must stay readable on it, take the new
+    // palette at once; the stars stay as they are.
+    engine::DisplayList& displayList = context.engine.displayList;
     const BackdropDisc colours = screenBackdrop(BackdropScreen::settings, context.engine.metrics(), isOn).disc;
-    if (engine::Node* node = context.engine.displayList.get(disc))
+    if (engine::Node* node = displayList.get(disc))
         node->fill = engine::Paint::gradient(colours.first, colours.second, colours.direction);
+    if (engine::Node* node = displayList.get(title)) node->text.color = screenTextColour(isOn);
 }
 
 void SettingsScreen::press(const Button& button) {

@@ -39,6 +39,7 @@ private:
     SharedRecord record;
     engine::NodeHandle visit;
     engine::NodeHandle disc;
+    engine::NodeHandle title;
     bool hasLeft = false;
 };
 

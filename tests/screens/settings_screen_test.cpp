@@ -57,6 +57,17 @@ protected:
         const engine::Node* visit = engine.displayList.get(view->children.front());
         return engine.displayList.get(visit->children.front());
     }
+    const engine::Node* title() const {
+        std::vector<engine::NodeHandle> pending{engine.scenes.scene("settingsScreen")->view()};
+        while (!pending.empty()) {
+            const engine::Node* node = engine.displayList.get(pending.back());
+            pending.pop_back();
+            if (!node) continue;
+            if (node->kind == engine::NodeKind::text && node->text.text == "Einstellungen") return node;
+            pending.insert(pending.end(), node->children.begin(), node->children.end());
+        }
+        return nullptr;
+    }
     // Every key but `key` holds what `before` held.
     void expectOnlyChanged(const game::GameRecord& before, std::string_view key) {
         nlohmann::json was = before.json();
@@ -211,10 +222,12 @@ TEST_F(SettingsScreenTest, TheNightSwitchRefillsTheDiscAtOnceAndLeavesTheStars) 
     EXPECT_EQ(disc()->fill, engine::Paint::gradient(night.first, night.second, night.direction));
     EXPECT_EQ(engine.displayList.get(view->children.front())->children.size(), objectsBefore);
     EXPECT_TRUE(control("nightModeOn")->isVisible);
+    EXPECT_EQ(title()->text.color, game::screenTextColour(true));  // readable on the night disc
 
     press("nightModeOn");
     EXPECT_FALSE(record().get(keys::gameSettingsNightMode));
     EXPECT_EQ(disc()->fill, engine::Paint::gradient(day.first, day.second, day.direction));
+    EXPECT_EQ(title()->text.color, game::screenTextColour(false));
 }
 
 TEST_F(SettingsScreenTest, TheSwitchesStartAsTheRecordSays) {
@@ -226,6 +239,7 @@ TEST_F(SettingsScreenTest, TheSwitchesStartAsTheRecordSays) {
     EXPECT_TRUE(control("soundOff")->isVisible);
     EXPECT_FALSE(control("soundOn")->isVisible);
     EXPECT_TRUE(control("nightModeOn")->isVisible);
+    EXPECT_EQ(title()->text.color, game::screenTextColour(true));  // readable on the night disc
     EXPECT_FALSE(control("nightModeOff")->isVisible);
 }
 
