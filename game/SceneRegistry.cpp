@@ -3,15 +3,18 @@
 #include "game/play/PlayScreen.h"
 #include "game/play/arenaA/PlayScreenConfigsA.h"
 #include "game/screens/CongratScreen.h"
+#include "game/screens/CongratsFastyScreen.h"
 #include "game/screens/CreditScreen.h"
 #include "game/screens/ConsentPopUpScreen.h"
 #include "game/screens/DevelopedByScreen.h"
 #include "game/screens/GameOverScreen.h"
 #include "game/screens/LanguageSelectorScreen.h"
 #include "game/screens/MenuScreen.h"
+#include "game/screens/MyAccountScreen.h"
 #include "game/screens/OverlayScreen.h"
 #include "game/screens/PlaceholderScene.h"
 #include "game/screens/SettingsScreen.h"
+#include "game/screens/TutorialScreen.h"
 
 #include <memory>
 
@@ -30,15 +33,15 @@ void registerScenes(GameContext& context) {
     scenes.registerScene("consentPopUpScreen", make<ConsentPopUpScreen>(context));
     scenes.registerScene("menuScreen", make<MenuScreen>(context));
     scenes.registerScene("settingsScreen", make<SettingsScreen>(context));
-    scenes.registerScene("myAccountScreen", make<PlaceholderScene>(context));
+    scenes.registerScene("myAccountScreen", make<MyAccountScreen>(context));
     scenes.registerScene("creditScreen", make<CreditScreen>(context));
     scenes.registerScene("languageSelectorScreen", make<LanguageSelectorScreen>(context));
     scenes.registerScene("scoreboardScreen", make<PlaceholderScene>(context));
-    scenes.registerScene("tutorialScreen", make<PlaceholderScene>(context));
+    scenes.registerScene("tutorialScreen", make<TutorialScreen>(context));
     scenes.registerScene("overlayScreen", make<OverlayScreen>(context));
     scenes.registerScene("gameOverScreen", make<GameOverScreen>(context));
     scenes.registerScene("congratScreen", make<CongratScreen>(context));
-    scenes.registerScene("congratsFastyScreen", make<PlaceholderScene>(context));
+    scenes.registerScene("congratsFastyScreen", make<CongratsFastyScreen>(context));
     scenes.registerScene("playScreenA", playScreenFactory(context, playScreenAConfig));
     scenes.registerScene("playScreenA1", playScreenFactory(context, playScreenA1Config));
     scenes.registerScene("playScreenA2", playScreenFactory(context, playScreenA2Config));

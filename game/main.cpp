@@ -6,6 +6,7 @@
 #include "game/startup/config.h"
 #include "game/startup/main.h"
 #include "game/play/currentTarget.h"
+#include "game/screens/TutorialScreen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -85,7 +86,9 @@ int run(const game::CommandLine& options) {
     loop.screenshotAtMs = options.screenshotAtMs;
     loop.screenshotPath = options.screenshotPath;
     loop.dumpExtra = [&engine](std::ostream& out) {
-        if (std::optional<int> target = game::currentTarget(engine.scenes)) out << "target " << *target << '\n';
+        std::optional<int> target = game::currentTarget(engine.scenes);
+        if (!target) target = game::tutorialTarget(engine.scenes);
+        if (target) out << "target " << *target << '\n';
     };
     loop.script = script;
     return engine::runMainLoop(engine, loop);

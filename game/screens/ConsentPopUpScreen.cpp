@@ -75,8 +75,11 @@ void ConsentPopUpScreen::show(engine::Phase phase, const engine::SceneParams& pa
     engine.scenes.removeHidden();
     record = std::make_shared<GameRecord>(loadScreenRecord(context.globalData));
     engine.backend.setBackgroundColor(backgroundColour);
-    adToggle = true;
-    measureToggle = true;
+    // Until the first agreement both start on; after it they show what was
+    // stored, so agreeing again never turns a refusal into consent.
+    const bool hasAgreed = record->get(keys::consentPopUpShownOnce);
+    adToggle = !hasAgreed || record->get(keys::consentDataAppodeal);
+    measureToggle = !hasAgreed || record->get(keys::consentDataGoogleAnalytics);
     hasLeft = false;
     build();
 }
@@ -138,7 +141,7 @@ double ConsentPopUpScreen::addSection(const Section& section, double top) {
     displayList.get(title)->anchorX = 0.0;
     bool ConsentPopUpScreen::*toggle = section.toggle;
     engine::OnOffSwitch::create(displayList, page,
-                                {section.switchId, textRight - switchHalfWidth, rowY, true,
+                                {section.switchId, textRight - switchHalfWidth, rowY, this->*toggle,
                                  [this, toggle](bool isOn) { this->*toggle = isOn; }});
 
     engine::TextStyle linkStyle = textStyle(section.linkAddress, 24.0, "en");

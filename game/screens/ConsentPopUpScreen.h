@@ -8,15 +8,15 @@
 namespace game {
 
 // `consentPopUpScreen` asks for two consents, to personalised adverts and
-// to measurement, each with a switch that starts on at every showing. Its
-// only way on is the agree button, which stores both choices with today's
-// date and goes to the menu.
+// to measurement, each with a switch: both on until the first agreement,
+// the stored choices after it. Its only way on is the agree button, which
+// stores both choices with today's date and goes to the menu.
 class ConsentPopUpScreen final : public engine::Scene {
 public:
     explicit ConsentPopUpScreen(GameContext& context);
 
     // will: removes the hidden scenes, loads the record, sets the background
-    // colour and builds the screen with both switches on.
+    // colour and builds the screen.
     void show(engine::Phase phase, const engine::SceneParams& params) override;
 
 private:

@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, ConsentChoices,
                          ::testing::Values(Choices{false, false}, Choices{true, true}, Choices{true, false},
                                            Choices{false, true}));
 
-TEST_F(ConsentScreen, ShownAgainAfterAnAgreementWithASwitchOffBothSwitchesAreOn) {
+// Agreeing again without touching the switches must not turn a refusal into consent.
+TEST_F(ConsentScreen, ShownAgainAfterAnAgreementARefusalIsShownAsARefusal) {
     openConsent();
     ASSERT_TRUE(tapControl("adToggle"));
     agree();
@@ -91,10 +92,24 @@ TEST_F(ConsentScreen, ShownAgainAfterAnAgreementWithASwitchOffBothSwitchesAreOn)
     backend.today = "06-03-2027";
     openConsent();
     agree();
-    EXPECT_TRUE(record().get(keys::consentDataAppodeal));
+    EXPECT_FALSE(record().get(keys::consentDataAppodeal));
     EXPECT_TRUE(record().get(keys::consentDataGoogleAnalytics));
     EXPECT_EQ(record().get(keys::consentDataAppodealDate), "06-03-2027");
     EXPECT_EQ(record().get(keys::consentDataGoogleAnalyticsDate), "06-03-2027");
+}
+
+TEST_F(ConsentScreen, ShownAgainTheSwitchesStartFromTheStoredChoices) {
+    game::GameRecord refused;
+    refused.set(keys::consentPopUpShownOnce, true);
+    refused.set(keys::consentDataAppodeal, true);
+    refused.set(keys::consentDataGoogleAnalytics, false);
+    saveRecord(refused);
+    openConsent();
+    ASSERT_TRUE(tapControl("measureToggle"));
+    ASSERT_TRUE(tapControl("adToggle"));
+    agree();
+    EXPECT_FALSE(record().get(keys::consentDataAppodeal));
+    EXPECT_TRUE(record().get(keys::consentDataGoogleAnalytics));
 }
 
 TEST_F(ConsentScreen, ASecondAgreeTapWhileTheMenuComesInDoesNothing) {
