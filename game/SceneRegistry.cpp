@@ -1,7 +1,7 @@
 #include "game/SceneRegistry.h"
 
 #include "game/play/PlayScreen.h"
-#include "game/play/arenaA/PlayScreenConfigsA.h"
+#include "game/play/PlayScreenList.h"
 #include "game/screens/CongratScreen.h"
 #include "game/screens/CongratsFastyScreen.h"
 #include "game/screens/CreditScreen.h"
@@ -42,15 +42,9 @@ void registerScenes(GameContext& context) {
     scenes.registerScene("gameOverScreen", make<GameOverScreen>(context));
     scenes.registerScene("congratScreen", make<CongratScreen>(context));
     scenes.registerScene("congratsFastyScreen", make<CongratsFastyScreen>(context));
-    scenes.registerScene("playScreenA", playScreenFactory(context, playScreenAConfig));
-    scenes.registerScene("playScreenA1", playScreenFactory(context, playScreenA1Config));
-    scenes.registerScene("playScreenA2", playScreenFactory(context, playScreenA2Config));
-    scenes.registerScene("playScreenA3", playScreenFactory(context, playScreenA3Config));
-    scenes.registerScene("playScreenB", make<PlaceholderScene>(context));
-    scenes.registerScene("playScreenB1", make<PlaceholderScene>(context));
-    scenes.registerScene("playScreenB2", make<PlaceholderScene>(context));
-    scenes.registerScene("playScreenC", make<PlaceholderScene>(context));
-    scenes.registerScene("playScreenC1", make<PlaceholderScene>(context));
+    for (const PlayScreenEntry& play : playScreens)
+        scenes.registerScene(std::string(play.sceneName), play.config ? playScreenFactory(context, *play.config)
+                                                                      : make<PlaceholderScene>(context));
 }
 
 }  // namespace game

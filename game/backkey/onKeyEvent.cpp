@@ -1,5 +1,6 @@
 #include "game/backkey/onKeyEvent.h"
 
+#include "game/play/PlayScreenList.h"
 #include "game/texts/detectLanguage.h"
 
 #include <array>
@@ -28,18 +29,9 @@ constexpr double routeTimeMs = 400.0;
 constexpr double overlayHideMs = 100.0;
 
 using engine::SceneEffect;
-constexpr std::array<BackRoute, 21> backRoutes{{
+constexpr std::array<BackRoute, 12> backRoutes{{
     {"developedByScreen", BackAction::leaveToPlatform, "", SceneEffect::none},
     {"menuScreen", BackAction::leaveToPlatform, "", SceneEffect::none},
-    {"playScreenA1", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop},
-    {"playScreenA2", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop},
-    {"playScreenA3", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop},
-    {"playScreenA", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop},
-    {"playScreenB1", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop},
-    {"playScreenB2", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop},
-    {"playScreenB", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop},
-    {"playScreenC1", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop},
-    {"playScreenC", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop},
     {"tutorialScreen", BackAction::goToScene, "menuScreen", SceneEffect::fromTop},
     {"gameOverScreen", BackAction::goToScene, "menuScreen", SceneEffect::crossFade},
     {"settingsScreen", BackAction::goToScene, "menuScreen", SceneEffect::fromTop},
@@ -52,7 +44,11 @@ constexpr std::array<BackRoute, 21> backRoutes{{
     {"congratScreen", BackAction::consume, "", SceneEffect::none},
 }};
 
+// Every play screen pauses under the overlay.
+constexpr BackRoute pauseRoute{"", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop};
+
 const BackRoute* routeFor(std::string_view scene) {
+    if (findPlayScreen(scene)) return &pauseRoute;
     for (const BackRoute& route : backRoutes)
         if (route.scene == scene) return &route;
     return nullptr;

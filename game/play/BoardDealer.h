@@ -2,9 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/display/Color.h"
-#include "game/play/EmojiSlot.h"
+#include "game/play/EmojiPlacement.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -18,7 +17,7 @@ struct DealRequest {
     int savedEmojiCount = 0;  // emoji left when the saved game's scene was removed
     std::optional<int> reviveEmojiCount;
     bool isCountdownRunning = false;
-    std::array<bool, 2> timeBonusAdded{};
+    std::vector<bool> timeBonusAdded;  // per time bonus of the dealer, given yet
     bool nightMode = false;
 };
 
@@ -49,7 +48,7 @@ struct LevelPlan {
 
 struct PlannedEmoji {
     int emojiNumber = 0;
-    EmojiSlot slot;
+    EmojiPlacement slot;
 };
 
 // An arena's rules for dealing boards: which level a score plays and how

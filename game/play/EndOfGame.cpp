@@ -8,7 +8,7 @@ namespace {
 void writeResumeKeys(GameRecord& record, const ResumeKeys& keys, const SavedGame& game) {
     record.set(keys.timeLeft, game.secondsLeft);
     for (std::size_t i = 0; i < keys.timeBonusAdded.size(); ++i)
-        if (const RecordKey<bool>* key = keys.timeBonusAdded[i]) record.set(*key, game.timeBonusAdded[i]);
+        record.set(keys.timeBonusAdded[i], i < game.timeBonusAdded.size() && game.timeBonusAdded[i]);
     record.set(keys.lastLevel, game.levelNumber);
     record.set(keys.lastScore, game.score);
     record.set(keys.lastTableSize, game.emojiLeft);
@@ -37,7 +37,7 @@ GameRecord recordGameAtRemoval(const PlayScreenConfig& config, const GameChanges
     if (!changes.countedGame || !config.reportsToGameService || !services.gameService || !services.isSignedIn)
         return record;
     submitLeaderboardScores(*services.gameService, record);
-    reportAchievements(*services.gameService, config.arena, record, *changes.countedGame);
+    reportAchievements(*services.gameService, config, record, *changes.countedGame);
     if (services.uploadRecordToCloud) services.uploadRecordToCloud(record);
     return record;
 }

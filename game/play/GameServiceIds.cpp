@@ -26,6 +26,7 @@ std::string achievementId(Achievement achievement) {
     case levelElevenReached: return settings::achievementLevel11Reached;
     case levelFourteenReached: return settings::achievementLevel14Reached;
     case arenaACompleted: return settings::achievementArenaACompleted;
+    case arenaBCompleted: return settings::achievementArenaBCompleted;
     case emojiSavedFirst: return settings::achievementEmojiSaved1;
     case emojiSavedSecond: return settings::achievementEmojiSaved2;
     case emojiSavedThird: return settings::achievementEmojiSaved3;

@@ -25,34 +25,38 @@ std::vector<LeaderboardScore> leaderboardScores(const GameRecord& record) {
 
 namespace {
 
-std::vector<AchievementCall> arenaAAchievements(const GameRecord& record, const GameResult& result) {
-    using enum Achievement;
-    std::vector<AchievementCall> calls;
-    auto increment = [&calls](Achievement achievement, int steps) { calls.push_back({achievement, false, steps}); };
-    const int played = record.get(keys::inGameAnalyticsTotalGamePlayed);
-    if (played < 12) increment(gamesPlayedFirst, 1);
-    if (played < 52) increment(gamesPlayedSecond, 1);
-    if (result.levelNumber >= 5) increment(levelFiveReached, 1);
-    if (result.levelNumber >= 7) increment(levelSevenReached, 1);
-    if (result.levelNumber >= 11) increment(levelElevenReached, 1);
-    if (result.levelNumber >= 14) increment(levelFourteenReached, 1);
-    if (record.get(keys::inGameAnalyticsGameCompletedA)) calls.push_back({arenaACompleted, true, 0});
-    if (result.emojiSavedNumber > 0) {
-        for (Achievement saved : {emojiSavedFirst, emojiSavedSecond, emojiSavedThird, emojiSavedFourth})
-            increment(saved, result.emojiSavedNumber);
-        if (result.currentPlayGemNumberEarned > 0) {
-            for (Achievement gems : {lifeGemsFirst, lifeGemsSecond, lifeGemsThird, lifeGemsFourth, lifeGemsFifth})
-                increment(gems, result.currentPlayGemNumberEarned);
-        }
+bool passes(const AchievementRow& row, const PlayScreenConfig& config, const GameRecord& record,
+            const GameResult& result) {
+    switch (row.test) {
+    case AchievementTest::gamesPlayedBelow: return record.get(keys::inGameAnalyticsTotalGamePlayed) < row.bound;
+    case AchievementTest::levelAtLeast: return result.levelNumber >= row.bound;
+    case AchievementTest::completed: return record.get(config.completionFlagKey);
+    case AchievementTest::emojiSaved: return result.emojiSavedNumber > 0;
+    case AchievementTest::emojiSavedAndGemsEarned:
+        return result.emojiSavedNumber > 0 && result.currentPlayGemNumberEarned > 0;
     }
-    return calls;
+    return false;
+}
+
+int stepsOf(AchievementSteps steps, const GameResult& result) {
+    switch (steps) {
+    case AchievementSteps::one: return 1;
+    case AchievementSteps::emojiSaved: return result.emojiSavedNumber;
+    case AchievementSteps::gemsEarned: return result.currentPlayGemNumberEarned;
+    case AchievementSteps::none: break;
+    }
+    return 0;
 }
 
 }  // namespace
 
-std::vector<AchievementCall> achievementCalls(char arena, const GameRecord& record, const GameResult& result) {
-    if (arena == 'A') return arenaAAchievements(record, result);
-    return {};
+std::vector<AchievementCall> achievementCalls(const PlayScreenConfig& config, const GameRecord& record,
+                                              const GameResult& result) {
+    std::vector<AchievementCall> calls;
+    for (const AchievementRow& row : config.achievements)
+        if (passes(row, config, record, result))
+            calls.push_back({row.achievement, row.steps == AchievementSteps::none, stepsOf(row.steps, result)});
+    return calls;
 }
 
 void submitLeaderboardScores(engine::GameService& service, const GameRecord& record) {
@@ -60,8 +64,9 @@ void submitLeaderboardScores(engine::GameService& service, const GameRecord& rec
         service.submitScore(leaderboardId(entry.board), entry.score);
 }
 
-void reportAchievements(engine::GameService& service, char arena, const GameRecord& record, const GameResult& result) {
-    for (const AchievementCall& call : achievementCalls(arena, record, result)) {
+void reportAchievements(engine::GameService& service, const PlayScreenConfig& config, const GameRecord& record,
+                        const GameResult& result) {
+    for (const AchievementCall& call : achievementCalls(config, record, result)) {
         if (call.isUnlock)
             service.unlockAchievement(achievementId(call.achievement));
         else

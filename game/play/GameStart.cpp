@@ -14,11 +14,17 @@ std::optional<int> wholeNumber(std::optional<double> value) {
 
 }  // namespace
 
+SavedGame freshSavedGame(const ResumeKeys& keys) {
+    SavedGame fresh{keys.timeLeft.fallback, {}, keys.lastLevel.fallback, keys.lastScore.fallback,
+                    keys.lastTableSize.fallback};
+    for (const RecordKey<bool>& key : keys.timeBonusAdded) fresh.timeBonusAdded.push_back(key.fallback);
+    return fresh;
+}
+
 SavedGame readSavedGame(const GameRecord& record, const ResumeKeys& keys, int totalLevels) {
     SavedGame saved;
     saved.secondsLeft = record.get(keys.timeLeft);
-    for (std::size_t i = 0; i < keys.timeBonusAdded.size(); ++i)
-        if (const RecordKey<bool>* key = keys.timeBonusAdded[i]) saved.timeBonusAdded[i] = record.get(*key);
+    for (const RecordKey<bool>& key : keys.timeBonusAdded) saved.timeBonusAdded.push_back(record.get(key));
     saved.levelNumber = std::clamp(record.get(keys.lastLevel), 1, std::max(totalLevels, 1));
     saved.score = std::max(record.get(keys.lastScore), 0);
     saved.emojiLeft = std::max(record.get(keys.lastTableSize), 0);
@@ -35,6 +41,7 @@ GameStart chooseGameStart(const PlayScreenConfig& config, int firstTableSize, co
     GameStart start;
     start.tableSize = firstTableSize;
     start.secondsLeft = config.startingSeconds;
+    if (config.resumeKeys) start.timeBonusAdded.assign(config.resumeKeys->timeBonusAdded.size(), false);
     if (saved && saved->secondsLeft > 1) {
         start.score = saved->score;
         start.levelNumber = saved->levelNumber;

@@ -4,19 +4,22 @@
 #include "game/play/PlayScreenConfig.h"
 #include "game/record/GameRecord.h"
 
-#include <array>
 #include <optional>
+#include <vector>
 
 namespace game {
 
 // A full arena's last game as its resume keys hold it.
 struct SavedGame {
     int secondsLeft = 0;
-    std::array<bool, 2> timeBonusAdded{};
+    std::vector<bool> timeBonusAdded;
     int levelNumber = 1;
     int score = 0;
     int emojiLeft = 0;
 };
+
+// What the resume keys hold for a game not yet begun: each key's default.
+SavedGame freshSavedGame(const ResumeKeys& keys);
 
 // Reads the resume keys, clamping values a replaced record could hold.
 SavedGame readSavedGame(const GameRecord& record, const ResumeKeys& keys, int totalLevels);
@@ -38,7 +41,7 @@ struct GameStart {
     int tableSize = 3;
     int secondsLeft = 30;
     bool useSavedState = false;
-    std::array<bool, 2> timeBonusAdded{};
+    std::vector<bool> timeBonusAdded;
     std::optional<int> reviveEmojiCount;
     bool isRevive = false;
 };

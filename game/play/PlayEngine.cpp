@@ -72,8 +72,7 @@ void PlayEngine::startGame(const GameStart& start, std::string language) {
     playState.tableSize = start.tableSize;
     playState.secondsLeft = start.secondsLeft;
     playState.useSavedState = start.useSavedState;
-    playState.gamePlaySecondIncrementAdded = start.timeBonusAdded[0];
-    playState.gamePlayThirdIncrementAdded = start.timeBonusAdded[1];
+    playState.timeBonusAdded = start.timeBonusAdded;
     playState.reviveEmojiCount = start.reviveEmojiCount;
     playState.isRevive = start.isRevive;
 }
@@ -190,9 +189,13 @@ void PlayEngine::resumeGame() {
 GameChanges PlayEngine::gameChanges() const {
     GameChanges changes;
     changes.correctTapsByEmoji = playState.correctTapsByEmoji;
-    if (config.resumeKeys) {
+    // A completed game is over: the next visit starts a new one rather than
+    // completing and counting this one again.
+    if (config.resumeKeys && playState.gameCompleted) {
+        changes.resume = freshSavedGame(*config.resumeKeys);
+    } else if (config.resumeKeys) {
         changes.resume = SavedGame{playState.secondsLeft,
-                                   {playState.gamePlaySecondIncrementAdded, playState.gamePlayThirdIncrementAdded},
+                                   playState.timeBonusAdded,
                                    playState.levelNumber,
                                    playState.score,
                                    static_cast<int>(emojiBoard.size())};

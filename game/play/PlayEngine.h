@@ -21,6 +21,7 @@
 namespace game {
 
 struct StarField;
+struct MotionLoop;
 
 // The sheets a play screen draws from: emoji-1 to emoji-5 by number range,
 // the HUD's extras, and the shared star sheet.
@@ -79,7 +80,7 @@ public:
     void resumeGame();
 
     // The board
-    void drawEmoji(std::optional<int> emojiNumber, const EmojiSlot& slot);
+    void drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement& slot);
     void destroyAllEmoji();
     void colorChange(engine::Color from, engine::Color to);
     void gameLevels();
@@ -103,7 +104,11 @@ public:
     int targetEmojiNumber() const { return target; }
 
 private:
-    void emojiEffects(BoardEmoji& emoji, int animation, double x, double y);
+    void emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot);
+    // A value of the range low..high: low itself when the ends meet, else a whole-number draw.
+    double drawn(double low, double high);
+    std::vector<std::pair<engine::TweenProperty, double>> motionValues(const MotionLoop& motion,
+                                                                       const EmojiPlacement& slot);
     void cancelEffects(const BoardEmoji& emoji);
     void correctTap(BoardEmoji& emoji);
     void wrongTap(BoardEmoji& emoji);

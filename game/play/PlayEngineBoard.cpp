@@ -2,7 +2,11 @@
 
 #include "game/image/EmojiNumbering.h"
 #include "game/play/BoardDealer.h"
+#include "game/play/MotionTable.h"
 #include "game/play/PlayPalette.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <string>
 
@@ -13,22 +17,24 @@ constexpr const char* emojiErrorText =
     "Error in creating emoji's, sorry for this, the mess up will be fixed soon after being notified.Restart the game "
     "and see if the problem goes away or not. Thank you.";
 
-engine::Tween loop(std::vector<std::pair<engine::TweenProperty, double>> values, double period) {
+engine::Tween loop(std::vector<std::pair<engine::TweenProperty, double>> values, double period, double delay) {
     engine::Tween tween;
     tween.values = std::move(values);
     tween.time = period;
     tween.iterations = engine::Tween::endless;
     tween.easing = engine::Easing::continuousLoop;
     tween.tag = emojiTag;
-    // The loops start once the drop-in has brought the emoji to its slot,
-    // so they sway, bob and blink about where it rests.
-    tween.delay = 200.0;
+    tween.delay = delay;
     return tween;
 }
 
+// The loops start once the drop-in has brought the emoji to its slot, so
+// they sway, bob and blink about where it rests.
+constexpr double dropInMs = 200.0;
+
 }  // namespace
 
-void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiSlot& slot) {
+void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement& slot) {
     if (!emojiNumber) return;
     const std::optional<EmojiFrame> frame = emojiFrame(*emojiNumber);
     const engine::ContentMetrics& metrics = engine.metrics();
@@ -54,53 +60,74 @@ void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiSlot& slot
         turn.values = {{engine::TweenProperty::rotation, slot.rotationOrientationAngle}};
         turn.time = 100.0 * slot.rotationTimeFactor;
         turn.iterations = engine::Tween::endless;
-        turn.isDelta = true;
+        if (config.motions->spin == SpinStyle::steadyTurn)
+            turn.isDelta = true;
+        else
+            turn.easing = engine::Easing::continuousLoop;
         turn.tag = emojiTag;
         engine.tweens.to(image, std::move(turn));
     }
     emoji.onTouch = [this](const engine::TouchEvent& event) { return emojiTapped(event); };
     emojiBoard.insert(slot.pos, BoardEmoji{*emojiNumber, image, frame->frame, false, {}});
-    if (BoardEmoji* entry = emojiBoard.find(image)) emojiEffects(*entry, slot.animation, slot.x, slot.y);
+    if (BoardEmoji* entry = emojiBoard.find(image)) emojiEffects(*entry, slot);
 }
 
-void PlayEngine::emojiEffects(BoardEmoji& emoji, int animation, double x, double y) {
+void PlayEngine::emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot) {
+    const MotionKind* kind = config.motions->kind(slot.animation);
+    if (kind && kind->needsAnOffset && !slot.xMoveNext && !slot.yMoveNext) return;
     const engine::ContentMetrics& metrics = engine.metrics();
-    engine::Random& random = engine.random;
     engine::Tween dropIn;
     dropIn.values = {{engine::TweenProperty::x, metrics.contentWidth / 2.0},
                      {engine::TweenProperty::y, -0.2 * metrics.contentHeight}};
-    dropIn.time = 200.0;
+    dropIn.time = dropInMs;
     dropIn.easing = engine::Easing::outExpo;
     engine.tweens.from(emoji.object, std::move(dropIn));
-
-    auto start = [&](engine::Tween tween) {
+    if (!kind) return;
+    const double delay = slot.majorEmoji.value_or(true) ? dropInMs : std::max(dropInMs, kind->minorDelay);
+    for (const std::optional<MotionLoop>& motion : {kind->first, kind->second}) {
+        if (!motion) continue;
+        engine::Tween tween = loop(motionValues(*motion, slot), drawn(motion->periodLow, motion->periodHigh), delay);
         emoji.effects.push_back(engine.tweens.to(emoji.object, std::move(tween)));
-    };
-    auto pulse = [&](int low, int high, double period) {
-        const double scale = random.between(low, high) / 100.0;
-        start(loop({{engine::TweenProperty::xScale, scale}, {engine::TweenProperty::yScale, scale}}, period));
-    };
-    // Offsets are whole content units between fractions of the visible size.
-    auto offset = [&](double low, double high, double size) {
-        return random.between(static_cast<int>(low * size), static_cast<int>(high * size));
-    };
-    auto sway = [&] {
-        const int d = offset(0.01, 0.05, metrics.visibleWidth);
-        start(loop({{engine::TweenProperty::x, x + d}}, 400.0));
-    };
-    auto bob = [&] {
-        const int d = offset(0.01, 0.03, metrics.visibleHeight);
-        start(loop({{engine::TweenProperty::y, y + d}}, 400.0));
-    };
-    switch (animation) {
-    case 1: pulse(40, 70, 2000.0), sway(); break;
-    case 2: sway(); break;
-    case 3: pulse(40, 70, 2000.0), bob(); break;
-    case 4: bob(); break;
-    case 5: start(loop({{engine::TweenProperty::alpha, 0.0}}, random.between(3500, 5000))); break;
-    case 6: pulse(40, 80, 1500.0); break;
-    default: break;
     }
+}
+
+double PlayEngine::drawn(double low, double high) {
+    if (low == high) return low;
+    return engine.random.between(static_cast<int>(low), static_cast<int>(high));
+}
+
+std::vector<std::pair<engine::TweenProperty, double>> PlayEngine::motionValues(const MotionLoop& motion,
+                                                                               const EmojiPlacement& slot) {
+    using engine::TweenProperty;
+    const engine::ContentMetrics& metrics = engine.metrics();
+    // Travel ranges are fractions of a size, drawn in whole content units.
+    auto travel = [&](double size) { return drawn(motion.low * size, motion.high * size); };
+    switch (motion.shape) {
+    case MotionShape::pulse: {
+        double scale = motion.low;
+        if (motion.takesShrinkFactor && slot.shrinkFactor)
+            scale = *slot.shrinkFactor;
+        else if (motion.low != motion.high)
+            scale = drawn(std::round(motion.low * 100.0), std::round(motion.high * 100.0)) / 100.0;
+        return {{TweenProperty::xScale, scale}, {TweenProperty::yScale, scale}};
+    }
+    case MotionShape::swayX: return {{TweenProperty::x, slot.x + travel(metrics.visibleWidth)}};
+    case MotionShape::bobY: return {{TweenProperty::y, slot.y + travel(metrics.visibleHeight)}};
+    case MotionShape::sweepX: return {{TweenProperty::x, slot.x + travel(metrics.contentWidth)}};
+    case MotionShape::blink: return {{TweenProperty::alpha, 0.0}};
+    case MotionShape::moveOneAxis:
+        if (slot.xMoveNext) return {{TweenProperty::x, slot.x + *slot.xMoveNext}};
+        return {{TweenProperty::y, slot.y + slot.yMoveNext.value_or(0.0)}};
+    case MotionShape::moveWithShake:
+        if (slot.xMoveNext)
+            return {{TweenProperty::x, slot.x + *slot.xMoveNext}, {TweenProperty::y, slot.y + slot.yShake.value_or(0.0)}};
+        return {{TweenProperty::y, slot.y + slot.yMoveNext.value_or(0.0)},
+                {TweenProperty::x, slot.x + slot.xShake.value_or(0.0)}};
+    case MotionShape::moveDiagonal:
+        return {{TweenProperty::x, slot.x + slot.xMoveNext.value_or(0.0)},
+                {TweenProperty::y, slot.y + slot.yMoveNext.value_or(0.0)}};
+    }
+    return {};
 }
 
 void PlayEngine::cancelEffects(const BoardEmoji& emoji) {
@@ -152,7 +179,7 @@ void PlayEngine::gameLevels() {
     request.savedEmojiCount = settings.savedEmojiCount;
     request.reviveEmojiCount = playState.reviveEmojiCount;
     request.isCountdownRunning = playState.hasCountdownStarted;
-    request.timeBonusAdded = {playState.gamePlaySecondIncrementAdded, playState.gamePlayThirdIncrementAdded};
+    request.timeBonusAdded = playState.timeBonusAdded;
     request.nightMode = settings.nightMode;
     const LevelPlan plan = config.dealer->planLevel(request, engine.random, area);
     playState.reviveEmojiCount.reset();
@@ -209,7 +236,9 @@ void PlayEngine::giveTimeBonus(const TimeBonusGrant& bonus) {
     engine.timers.cancel(playState.countDownTimer);
     engine.timers.cancel(playState.circularShrinkingGreenToRedTransitionTimer);
     playState.secondsLeft += bonus.seconds;
-    playState.timeBonusAdded(bonus.index) = true;
+    const auto index = static_cast<std::size_t>(bonus.index);
+    if (playState.timeBonusAdded.size() <= index) playState.timeBonusAdded.resize(index + 1);
+    playState.timeBonusAdded[index] = true;
     engine.displayList.setText(playView.secondsText, std::to_string(playState.secondsLeft));
     circularShrinkingTimer();
     countDownUpdate();

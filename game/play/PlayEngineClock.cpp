@@ -87,6 +87,7 @@ void PlayEngine::beginTimeOut() {
 }
 
 void PlayEngine::congratulate() {
+    if (playState.hasLeft) return;
     playState.isEnding = true;
     engine.tweens.cancelAll();
     engine::SceneParams params = baseSceneParams(playState.language, sheets.shared);

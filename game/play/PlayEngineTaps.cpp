@@ -141,6 +141,10 @@ engine::SceneParams PlayEngine::gameOverParams() const {
 }
 
 void PlayEngine::leaveToGameOver() {
+    if (playState.gameCompleted) {
+        congratulate();
+        return;
+    }
     engine.displayList.remove(playView.transparentRect);
     engine.tweens.cancelAll();
     leaveTo("gameOverScreen", gameOverParams());

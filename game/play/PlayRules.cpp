@@ -29,8 +29,8 @@ BoardCheck checkBoard(std::size_t emojiLeft, bool isDealtEmptyOnPurpose, bool is
 }
 
 LoopStep gameLoopStep(int secondsLeft, bool gameCompleted, bool isEnding) {
-    if (isEnding) return LoopStep::nothing;
     if (gameCompleted) return LoopStep::congratulate;
+    if (isEnding) return LoopStep::nothing;
     return secondsLeft <= 0 ? LoopStep::timeOut : LoopStep::nothing;
 }
 

@@ -33,7 +33,8 @@ BoardCheck checkBoard(std::size_t emojiLeft, bool isDealtEmptyOnPurpose, bool is
 
 enum class LoopStep { nothing, timeOut, congratulate };
 
-// A completed game goes to the congratulations even when its clock ran out.
+// A completed game goes to the congratulations even when its clock ran out
+// or a wrong tap after the completing one has begun its ending.
 LoopStep gameLoopStep(int secondsLeft, bool gameCompleted, bool isEnding);
 
 }  // namespace game

@@ -3,18 +3,19 @@
 #include "engine/display/Color.h"
 #include "game/record/GameRecordKeys.h"
 
-#include <array>
+#include <span>
 #include <string_view>
 
 namespace game {
 
 class BoardDealer;
+struct AchievementRow;
+struct MotionTable;
 
 // The saved-record keys that keep a full arena's last game between visits.
-// A null bonus flag key means the arena has fewer time bonuses.
 struct ResumeKeys {
     RecordKey<int> timeLeft;
-    std::array<const RecordKey<bool>*, 2> timeBonusAdded;
+    std::span<const RecordKey<bool>> timeBonusAdded;  // one per time bonus, in the dealer's order
     RecordKey<int> lastLevel;
     RecordKey<int> lastScore;
     RecordKey<int> lastTableSize;  // the number of emoji left on the board
@@ -25,7 +26,6 @@ struct ResumeKeys {
 // layouts.
 struct PlayScreenConfig {
     std::string_view sceneName;
-    char arena = 'A';
     int totalLevels = 1;
     int startingSeconds = 30;
     int pointsPerTap = 5;
@@ -42,6 +42,9 @@ struct PlayScreenConfig {
     double starScale = 0.32;
     double starDriftTime = 5000.0;
     const BoardDealer* dealer = nullptr;
+    const MotionTable* motions = nullptr;
+    // The calls a counted game sends while signed in, in order.
+    std::span<const AchievementRow> achievements;
 };
 
 }  // namespace game

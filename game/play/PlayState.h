@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -25,8 +26,7 @@ struct PlayState {
     double averageReactionTimeTotal = 0.0;
     double timeOneForReaction = 0.0;
     bool useSavedState = false;
-    bool gamePlaySecondIncrementAdded = false;
-    bool gamePlayThirdIncrementAdded = false;
+    std::vector<bool> timeBonusAdded;  // one flag per time bonus given in this game
     std::string language = "en";
     engine::EmitterParams emitterParams;
     engine::EmitterParams emitterParamsTimer;
@@ -42,8 +42,6 @@ struct PlayState {
     bool isEnding = false;          // wrong tap, time-out or completion under way
     bool hasLeft = false;           // the one scene change out has been made
     std::map<int, int> correctTapsByEmoji;
-
-    bool& timeBonusAdded(int index) { return index == 0 ? gamePlaySecondIncrementAdded : gamePlayThirdIncrementAdded; }
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/screens/GameOverRules.h"
 
+#include "game/play/PlayScreenList.h"
+
 #include <algorithm>
 #include <array>
 
@@ -17,24 +19,8 @@ bool isReviveOffered(int lifeGems, int secondsLeft, std::string_view fromGameScr
 }
 
 int replaySeconds(std::string_view sceneName) {
-    struct Row {
-        std::string_view scene;
-        int seconds;
-    };
-    static constexpr std::array<Row, 9> rows{{
-        {"playScreenA1", 30},
-        {"playScreenA2", 60},
-        {"playScreenA3", 80},
-        {"playScreenA", 30},
-        {"playScreenB1", 80},
-        {"playScreenB2", 85},
-        {"playScreenB", 120},
-        {"playScreenC1", 100},
-        {"playScreenC", 300},
-    }};
-    for (const Row& row : rows)
-        if (row.scene == sceneName) return row.seconds;
-    return 30;
+    const PlayScreenEntry* play = findPlayScreen(sceneName);
+    return play ? play->replaySeconds : 30;
 }
 
 bool shouldRedirectToConsent(bool consentShownOnce, int gamesPlayed, std::string_view fromGameScreen) {

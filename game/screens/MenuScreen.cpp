@@ -2,6 +2,7 @@
 
 #include "game/image/MainMenuSheet.h"
 #include "game/image/PlayButtonsSheet.h"
+#include "game/play/PlayScreenList.h"
 #include "game/screens/ScreenBackdrops.h"
 #include "game/screens/rewardedVideoRule.h"
 #include "game/screens/screenRecord.h"
@@ -21,11 +22,9 @@ constexpr double titleDropMs = 500.0;
 constexpr double bottomRowOfVisible = 0.885;
 constexpr double bottomButtonScale = 0.85;
 
-// Removed by name before the record is read, so the game just left is in it.
-constexpr std::array<std::string_view, 12> scenesLeftBehind{
-    "overlayScreen", "gameOverScreen", "scoreboardScreen", "playScreenA",  "playScreenA1", "playScreenA2",
-    "playScreenA3",  "playScreenB",    "playScreenB1",     "playScreenB2", "playScreenC",  "playScreenC1",
-};
+// Removed by name before the record is read, with every play screen, so the
+// game just left is in it.
+constexpr std::array<std::string_view, 3> screensLeftBehind{"overlayScreen", "gameOverScreen", "scoreboardScreen"};
 
 }  // namespace
 
@@ -41,7 +40,8 @@ void MenuScreen::show(engine::Phase phase, const engine::SceneParams& params) {
         return;
     }
     passedOn = ScreenParams::from(params);
-    for (std::string_view scene : scenesLeftBehind) context.engine.scenes.removeScene(std::string(scene));
+    for (std::string_view scene : screensLeftBehind) context.engine.scenes.removeScene(std::string(scene));
+    for (const PlayScreenEntry& play : playScreens) context.engine.scenes.removeScene(std::string(play.sceneName));
     build(loadScreenRecord(context.globalData));
 }
 

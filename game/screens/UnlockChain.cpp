@@ -1,20 +1,46 @@
 #include "game/screens/UnlockChain.h"
 
+#include "game/play/PlayScreenList.h"
+
 namespace game {
+
+namespace {
+
+struct ButtonLook {
+    std::string_view id;
+    PlayButtonSheet sheet;
+    std::string_view defaultFrame;
+    double scaleInMs;
+    bool isFullArena;
+};
+
+static_assert(playScreens.size() == playButtonCount, "one play button per play screen");
+
+}  // namespace
 
 const std::array<PlayButtonEntry, playButtonCount>& playButtonEntries() {
     using enum PlayButtonSheet;
-    static const std::array<PlayButtonEntry, playButtonCount> entries{{
-        {"playButtonA1", playButtons, "playButtonA1Def", "playScreenA1", 120, 800.0, false},
-        {"playButtonA2", playButtons, "playButtonA2Def", "playScreenA2", 120, 800.0, false},
-        {"playButtonA3", playButtons, "playButtonA3Def", "playScreenA3", 120, 800.0, false},
-        {"playButtonA", mainMenu, "playButtonADef", "playScreenA", 30, 700.0, true},
-        {"playButtonB1", playButtons, "playButtonB1Def", "playScreenB1", 120, 800.0, false},
-        {"playButtonB2", playButtons, "playButtonB2Def", "playScreenB2", 120, 800.0, false},
-        {"playButtonB", mainMenu, "playButtonBDef", "playScreenB", 120, 700.0, true},
-        {"playButtonC1", playButtons, "playButtonC1Def", "playScreenC1", 300, 800.0, false},
-        {"playButtonC", mainMenu, "playButtonCDef", "playScreenC", 300, 700.0, true},
+    // In the order of the play-screen list.
+    static constexpr std::array<ButtonLook, playButtonCount> looks{{
+        {"playButtonA1", playButtons, "playButtonA1Def", 800.0, false},
+        {"playButtonA2", playButtons, "playButtonA2Def", 800.0, false},
+        {"playButtonA3", playButtons, "playButtonA3Def", 800.0, false},
+        {"playButtonA", mainMenu, "playButtonADef", 700.0, true},
+        {"playButtonB1", playButtons, "playButtonB1Def", 800.0, false},
+        {"playButtonB2", playButtons, "playButtonB2Def", 800.0, false},
+        {"playButtonB", mainMenu, "playButtonBDef", 700.0, true},
+        {"playButtonC1", playButtons, "playButtonC1Def", 800.0, false},
+        {"playButtonC", mainMenu, "playButtonCDef", 700.0, true},
     }};
+    static const std::array<PlayButtonEntry, playButtonCount> entries = [] {
+        std::array<PlayButtonEntry, playButtonCount> made{};
+        for (std::size_t i = 0; i < playButtonCount; ++i) {
+            const ButtonLook& look = looks[i];
+            made[i] = {look.id,          look.sheet,       look.defaultFrame, playScreens[i].sceneName,
+                       playScreens[i].menuPlayTimeTo, look.scaleInMs, look.isFullArena};
+        }
+        return made;
+    }();
     return entries;
 }
 

@@ -35,7 +35,7 @@ struct LayoutCase {
     ExpectedSlot last;
 };
 
-void expectSlot(const EmojiSlot& slot, const ExpectedSlot& expected, int pos) {
+void expectSlot(const EmojiPlacement& slot, const ExpectedSlot& expected, int pos) {
     EXPECT_NEAR(slot.x, expected.x, 1e-6);
     EXPECT_NEAR(slot.y, expected.y, 1e-6);
     EXPECT_DOUBLE_EQ(slot.xScale, expected.scale);
@@ -91,7 +91,7 @@ TEST(ArenaALayouts, EachLayoutDrawsItsSlotsFromExactlyItsScriptedValues) {
             random.wholeNumbers.insert(random.wholeNumbers.end(), row.repeated.begin(), row.repeated.end());
         random.wholeNumbers.insert(random.wholeNumbers.end(), row.trailing.begin(), row.trailing.end());
 
-        const std::vector<EmojiSlot> slots = layoutSlots(row.layout, phoneArea, random);
+        const std::vector<EmojiPlacement> slots = layoutSlots(row.layout, phoneArea, random);
 
         ASSERT_EQ(static_cast<int>(slots.size()), row.slots);
         EXPECT_EQ(row.slots, arenaALevel(row.layout).slots);
@@ -109,7 +109,7 @@ TEST(ArenaALayouts, EveryBoardStaysInsideTheAreaWithoutOverlappingEmoji) {
     for (int layout = 1; layout <= arenaALayoutCount; ++layout) {
         SCOPED_TRACE("layout " + std::to_string(layout));
         for (int board = 0; board < 50; ++board) {
-            const std::vector<EmojiSlot> slots = layoutSlots(layout, phoneArea, random);
+            const std::vector<EmojiPlacement> slots = layoutSlots(layout, phoneArea, random);
             for (std::size_t i = 0; i < slots.size(); ++i) {
                 const double size = frameSize * slots[i].xScale;
                 EXPECT_GT(slots[i].x - size / 2, 0.0);
@@ -129,12 +129,12 @@ TEST(ArenaALayouts, PositionsStartAtTheVisibleOriginAndLayoutFifteenSpansTheCont
     constexpr LayoutArea tablet{-50.0, -20.0, 800.0, 1100.0, 700.0, 1060.0};
     engine::ScriptedRandom random;
 
-    const std::vector<EmojiSlot> grid = layoutSlots(10, tablet, random);
+    const std::vector<EmojiPlacement> grid = layoutSlots(10, tablet, random);
     EXPECT_DOUBLE_EQ(grid.front().x, -50.0 + (0.12 + 0.26) * 800.0);
     EXPECT_DOUBLE_EQ(grid.front().y, -20.0 + (0.15 + 0.14) * 1100.0);
 
     random.wholeNumbers = {2};
-    const std::vector<EmojiSlot> wave = layoutSlots(15, tablet, random);
+    const std::vector<EmojiPlacement> wave = layoutSlots(15, tablet, random);
     EXPECT_DOUBLE_EQ(wave.front().x, 70.0);
     EXPECT_DOUBLE_EQ(wave[4].x, 630.0);
 }

@@ -40,7 +40,7 @@ TEST(ArenaALevels, ScoreGivesLevelTableSizeAndGemsAcrossEveryThreshold) {
 
 TEST(ArenaALevels, ShortGamesRunOutOfLevelsAtTheirLastThreshold) {
     struct Edge {
-        const ArenaARules* rules;
+        const ScoreBandRules* rules;
         int lastScore;
     };
     for (const Edge& edge :
@@ -55,7 +55,7 @@ TEST(ArenaALevels, ShortGamesRunOutOfLevelsAtTheirLastThreshold) {
 // Each level lasts exactly one board of its layout played down to one emoji
 // (layout 1: two boards), on every screen.
 TEST(ArenaALevels, EveryThresholdGapIsTheScoreSpanOfItsLayout) {
-    for (const ArenaARules* rules : {&playScreenARules, &playScreenA1Rules, &playScreenA2Rules, &playScreenA3Rules}) {
+    for (const ScoreBandRules* rules : {&playScreenARules, &playScreenA1Rules, &playScreenA2Rules, &playScreenA3Rules}) {
         SCOPED_TRACE(std::string(rules->sceneName));
         int previous = 0;
         for (std::size_t i = 0; i < rules->levelChanges.size(); ++i) {
@@ -91,7 +91,7 @@ TEST(ArenaALevels, DiscsAlternateFromLevelThreeAfterTheNearDiscTurnsTealOnLevelT
 }
 
 struct WidthCase {
-    const ArenaARules* rules;
+    const ScoreBandRules* rules;
     int level;
     std::optional<double> width;
 };
@@ -127,7 +127,7 @@ TEST(ArenaALevels, ArenaAWidthsAreThreeTenthsOfTheLevelOverNineteen) {
 
 TEST(ArenaALevels, ScreenRowsNameTheirRunClockAndBonuses) {
     struct Row {
-        const ArenaARules* rules;
+        const ScoreBandRules* rules;
         std::string_view name;
         int first;
         int last;

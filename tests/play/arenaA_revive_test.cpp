@@ -16,9 +16,9 @@ constexpr LayoutArea phoneArea{0.0, 0.0, 675.0, 1422.0, 675.0, 1422.0};
 constexpr int skip = 1;
 constexpr int keep = 4;
 
-std::vector<int> positionsOf(const std::vector<EmojiSlot>& slots) {
+std::vector<int> positionsOf(const std::vector<EmojiPlacement>& slots) {
     std::vector<int> positions;
-    for (const EmojiSlot& slot : slots) positions.push_back(slot.pos);
+    for (const EmojiPlacement& slot : slots) positions.push_back(slot.pos);
     return positions;
 }
 
@@ -32,7 +32,7 @@ TEST(ArenaARevive, SkipsWhileTheAllowanceLastsAndNumbersDrawnSlotsInWalkOrder) {
                            skip, skip, skip,  // slots 6 to 8 empty: the allowance is used up
                            1};                // slot 9: no skip draw, only its coin
 
-    const std::vector<EmojiSlot> slots = reviveSlots(8, phoneArea, random, 3);
+    const std::vector<EmojiPlacement> slots = reviveSlots(8, phoneArea, random, 3);
 
     EXPECT_TRUE(random.wholeNumbers.empty());
     ASSERT_EQ(slots.size(), 3u);
@@ -49,11 +49,11 @@ TEST(ArenaARevive, SkipsWhileTheAllowanceLastsAndNumbersDrawnSlotsInWalkOrder) {
 TEST(ArenaARevive, TheRingFillsFromItsFirstAngleWhateverSlotsWereSkipped) {
     engine::ScriptedRandom random;
     random.wholeNumbers = {100, skip, skip, keep, 55, 1, skip, keep, 56, 2};
-    const std::vector<EmojiSlot> slots = reviveSlots(9, phoneArea, random, 4);
+    const std::vector<EmojiPlacement> slots = reviveSlots(9, phoneArea, random, 4);
 
     engine::ScriptedRandom normalRandom;
     normalRandom.wholeNumbers = {100, 55, 1, 56, 2};
-    const std::vector<EmojiSlot> normal = layoutSlots(9, phoneArea, normalRandom);
+    const std::vector<EmojiPlacement> normal = layoutSlots(9, phoneArea, normalRandom);
 
     ASSERT_GE(slots.size(), 4u);
     for (std::size_t k = 0; k < 2; ++k) {
@@ -69,7 +69,7 @@ TEST(ArenaARevive, NoEmojiLeftStillDrawsOneEmoji) {
     engine::ScriptedRandom random;
     random.wholeNumbers.assign(12, skip);
 
-    const std::vector<EmojiSlot> slots = reviveSlots(10, phoneArea, random, 0);
+    const std::vector<EmojiPlacement> slots = reviveSlots(10, phoneArea, random, 0);
 
     ASSERT_EQ(slots.size(), 1u);
     EXPECT_EQ(slots[0].pos, 1);
@@ -83,8 +83,8 @@ TEST(ArenaARevive, AsManyEmojiLeftAsSlotsGivesTheFullBoardWithoutSkipDraws) {
         random.wholeNumbers.assign(12, skip);
         engine::ScriptedRandom unused;
 
-        const std::vector<EmojiSlot> slots = reviveSlots(10, phoneArea, random, emojiLeft);
-        const std::vector<EmojiSlot> normal = layoutSlots(10, phoneArea, unused);
+        const std::vector<EmojiPlacement> slots = reviveSlots(10, phoneArea, random, emojiLeft);
+        const std::vector<EmojiPlacement> normal = layoutSlots(10, phoneArea, unused);
 
         EXPECT_EQ(random.wholeNumbers.size(), 12u);
         ASSERT_EQ(slots.size(), normal.size());
@@ -113,18 +113,18 @@ TEST(ArenaARevive, EveryReviveBoardHoldsTheEmojiLeftOnNormalBoardSlots) {
             SCOPED_TRACE("layout " + std::to_string(layout) + ", emoji left " + std::to_string(emojiLeft));
             engine::ScriptedRandom normalRandom;
             normalRandom.wholeNumbers.assign(script.begin(), script.end());
-            const std::vector<EmojiSlot> normal = layoutSlots(layout, phoneArea, normalRandom);
+            const std::vector<EmojiPlacement> normal = layoutSlots(layout, phoneArea, normalRandom);
             engine::ScriptedRandom random;
             random.seed(static_cast<std::uint32_t>(layout * 100 + emojiLeft + 1));
             random.wholeNumbers.assign(script.begin(), script.end());
 
-            const std::vector<EmojiSlot> slots = reviveSlots(layout, phoneArea, random, emojiLeft);
+            const std::vector<EmojiPlacement> slots = reviveSlots(layout, phoneArea, random, emojiLeft);
 
             ASSERT_GE(static_cast<int>(slots.size()), std::clamp(emojiLeft, 1, slotCount));
             ASSERT_LE(static_cast<int>(slots.size()), slotCount);
             for (std::size_t k = 0; k < slots.size(); ++k) {
                 EXPECT_EQ(slots[k].pos, static_cast<int>(k) + 1);
-                const auto onNormalSlot = [&](const EmojiSlot& place) {
+                const auto onNormalSlot = [&](const EmojiPlacement& place) {
                     return place.x == slots[k].x && place.y == slots[k].y;
                 };
                 if (layout == 9) {

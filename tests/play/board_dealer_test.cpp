@@ -52,7 +52,7 @@ TEST(BoardDealer, ATimeBonusNeedsARunningCountdownAndAnUnsetFlag) {
     request.isCountdownRunning = true;
     ASSERT_TRUE(plan(game::playScreenAConfig, request).timeBonus);
     EXPECT_EQ(plan(game::playScreenAConfig, request).timeBonus->seconds, 70);
-    request.timeBonusAdded[0] = true;
+    request.timeBonusAdded = {true, false};
     EXPECT_FALSE(plan(game::playScreenAConfig, request).timeBonus);
     request.score = 340;  // level 12
     EXPECT_EQ(plan(game::playScreenAConfig, request).timeBonus->index, 1);

@@ -106,7 +106,7 @@ TEST(Achievements, ArenaAReportsItsSixteenCallsInOrder) {
     record.set(keys::inGameAnalyticsGameCompletedA, true);
     GameResult result = aGame();
     result.levelNumber = 14;
-    const auto calls = game::achievementCalls('A', record, result);
+    const auto calls = game::achievementCalls(game::playScreenAConfig, record, result);
     ASSERT_EQ(calls.size(), 16u);
     EXPECT_TRUE(calls[6].isUnlock);
     EXPECT_EQ(calls[7].steps, 25);
@@ -117,13 +117,13 @@ TEST(Achievements, ArenaAReportsItsSixteenCallsInOrder) {
     result.levelNumber = 6;
     result.currentPlayGemNumberEarned = 0;
     using game::Achievement;
-    const auto fewer = game::achievementCalls('A', record, result);
+    const auto fewer = game::achievementCalls(game::playScreenAConfig, record, result);
     ASSERT_EQ(fewer.size(), 6u);  // second games-played step, level 5 and four emoji-saved steps
     EXPECT_EQ(fewer[0].achievement, Achievement::gamesPlayedSecond);
     EXPECT_EQ(fewer[1].achievement, Achievement::levelFiveReached);
     result.emojiSavedNumber = 0;
-    EXPECT_EQ(game::achievementCalls('A', record, result).size(), 2u);
-    EXPECT_TRUE(game::achievementCalls('B', record, result).empty());
+    EXPECT_EQ(game::achievementCalls(game::playScreenAConfig, record, result).size(), 2u);
+    EXPECT_TRUE(game::achievementCalls(game::playScreenA1Config, record, result).empty());
 }
 
 TEST(EndOfGame, AppliesTheGameToTheRecordAsStoredAtRemoval) {

@@ -68,7 +68,8 @@ TEST(PlayRules, GameLoopCongratulatesACompletedGameEvenAtZeroSeconds) {
     EXPECT_EQ(game::gameLoopStep(12, true, false), LoopStep::congratulate);
     EXPECT_EQ(game::gameLoopStep(12, false, false), LoopStep::nothing);
     EXPECT_EQ(game::gameLoopStep(0, false, true), LoopStep::nothing);
-    EXPECT_EQ(game::gameLoopStep(0, true, true), LoopStep::nothing);
+    EXPECT_EQ(game::gameLoopStep(0, true, true), LoopStep::congratulate);
+    EXPECT_EQ(game::gameLoopStep(12, true, true), LoopStep::congratulate);
 }
 
 TEST(CountdownDial, ThirtySecondsTurnRedAtStep64AndHoldGreenAtStep114) {

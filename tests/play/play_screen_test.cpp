@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using testing_support::PlayDriver;
@@ -147,6 +149,36 @@ TEST_F(PlayScreenTest, AWrongTapJustBeforeTheTimeOutLeavesTheScreenOnce) {
     driver.advance(6000);
     EXPECT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
     EXPECT_EQ(driver.lastArrivalParams.number("emojiTableFrom"), 2.0);
+}
+
+TEST_F(PlayScreenTest, AWrongTapAfterTheCompletingTapStillEndsOnTheCongratulations) {
+    engine::SceneParams revive;  // the last level of arena A, two emoji left
+    revive.set("scoreTo", 960.0).set("playTimeTo", 30.0).set("emojiTableFrom", 2.0);
+    driver.enter("playScreenA", revive);
+    const double shownAt = driver.engine.clock.now();
+    driver.advance(300);
+    while (driver.play().board().size() > 2) {
+        ASSERT_TRUE(driver.tapTarget());
+        driver.advance(50);
+    }
+    ASSERT_EQ(state().levelNumber, 19);
+    // Just after a game-loop tick, so the next one is nearly 500 ms away.
+    const double sinceShown = driver.engine.clock.now() - shownAt;
+    driver.advance(500.0 - std::fmod(sinceShown, 500.0) + 20.0);
+    ASSERT_TRUE(driver.tapTarget());
+    ASSERT_TRUE(state().gameCompleted);
+    driver.advance(120);  // the board check deals one more board
+    ASSERT_GT(driver.play().board().size(), 1u);
+    ASSERT_TRUE(driver.tapWrongEmoji());
+    driver.advance(3000);
+    EXPECT_EQ(driver.arrivals, (std::vector<std::string>{"congratScreen"}));
+
+    // The completed game is not continued: the next visit starts afresh.
+    driver.engine.scenes.removeScene("playScreenA");
+    const game::GameRecord stored = driver.storedRecord();
+    EXPECT_EQ(stored.get(keys::inGameAnalyticsTimeLeftA), 30);
+    EXPECT_EQ(stored.get(keys::inGameAnalyticsLastScoreA), 0);
+    EXPECT_EQ(stored.get(keys::inGameAnalyticsLastLevelA), 1);
 }
 
 TEST_F(PlayScreenTest, ClearedEmojiTakeNoTouchWhileTheyFlyOut) {

@@ -1,6 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
-#include "game/play/arenaA/PlayScreenConfigsA.h"
+#include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
 
 #include <unistd.h>
@@ -49,10 +49,9 @@ PlayDriver::PlayDriver(std::uint32_t seed)
     globalData.analytics = &analytics;
     globalData.gameService = &gameService;
     writeRecord(game::buildDefaultRecord("27-12-2026", "3.1.1"));
-    engine.scenes.registerScene("playScreenA", game::playScreenFactory(context, game::playScreenAConfig));
-    engine.scenes.registerScene("playScreenA1", game::playScreenFactory(context, game::playScreenA1Config));
-    engine.scenes.registerScene("playScreenA2", game::playScreenFactory(context, game::playScreenA2Config));
-    engine.scenes.registerScene("playScreenA3", game::playScreenFactory(context, game::playScreenA3Config));
+    for (const game::PlayScreenEntry& play : game::playScreens)
+        if (play.config)
+            engine.scenes.registerScene(std::string(play.sceneName), game::playScreenFactory(context, *play.config));
     for (const char* name : {"gameOverScreen", "congratScreen", "menuScreen", "overlayScreen"})
         engine.scenes.registerScene(name, [this] { return std::make_unique<ArrivalScene>(*this); });
 }
@@ -75,8 +74,9 @@ void PlayDriver::enter(const std::string& sceneName, const engine::SceneParams& 
 }
 
 game::PlayScreen* PlayDriver::screen() const {
-    for (const char* name : {"playScreenA", "playScreenA1", "playScreenA2", "playScreenA3"})
-        if (auto* found = dynamic_cast<game::PlayScreen*>(engine.scenes.scene(name))) return found;
+    for (const game::PlayScreenEntry& play : game::playScreens)
+        if (auto* found = dynamic_cast<game::PlayScreen*>(engine.scenes.scene(std::string(play.sceneName))))
+            return found;
     return nullptr;
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-using LayoutDrawer = void (*)(arenaA::SlotWalk&);
+using LayoutDrawer = void (*)(SlotWalk&);
 
 constexpr std::array<LayoutDrawer, arenaALayoutCount> drawers{
     arenaA::drawLayout1,  arenaA::drawLayout2,  arenaA::drawLayout3,  arenaA::drawLayout4,  arenaA::drawLayout5,
@@ -18,19 +18,19 @@ constexpr std::array<LayoutDrawer, arenaALayoutCount> drawers{
     arenaA::drawLayout16, arenaA::drawLayout17, arenaA::drawLayout18, arenaA::drawLayout19,
 };
 
-std::vector<EmojiSlot> walkLayout(int layout, const LayoutArea& area, engine::Random& random, int skipsAllowed) {
-    arenaA::SlotWalk walk(area, random, skipsAllowed);
+std::vector<EmojiPlacement> walkLayout(int layout, const LayoutArea& area, engine::Random& random, int skipsAllowed) {
+    SlotWalk walk(area, random, skipsAllowed);
     drawers[static_cast<std::size_t>(std::clamp(layout, 1, arenaALayoutCount) - 1)](walk);
     return walk.takeSlots();
 }
 
 }  // namespace
 
-std::vector<EmojiSlot> layoutSlots(int layout, const LayoutArea& area, engine::Random& random) {
+std::vector<EmojiPlacement> layoutSlots(int layout, const LayoutArea& area, engine::Random& random) {
     return walkLayout(layout, area, random, 0);
 }
 
-std::vector<EmojiSlot> reviveSlots(int layout, const LayoutArea& area, engine::Random& random, int emojiTableFrom) {
+std::vector<EmojiPlacement> reviveSlots(int layout, const LayoutArea& area, engine::Random& random, int emojiTableFrom) {
     const ArenaALevel& level = arenaALevel(layout);
     if (!level.hasReviveVariant) return layoutSlots(layout, area, random);
     // Never fewer than one emoji: an empty revive board could not be played.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/play/EmojiSlot.h"
+#include "game/play/EmojiPlacement.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ namespace game {
 // The normal board: one entry per slot, in slot order, pos = k = 1..slots.
 // Slot k shows entry k of the board's number list; a caller holding fewer
 // numbers (a continued game's first board) draws only the first slots.
-std::vector<EmojiSlot> layoutSlots(int layout, const LayoutArea& area, engine::Random& random);
+std::vector<EmojiPlacement> layoutSlots(int layout, const LayoutArea& area, engine::Random& random);
 
 // The revive board of layouts 7..19. The slots are walked in normal-board
 // order; while fewer than slots - emojiTableFrom have been left empty, each
@@ -29,6 +29,6 @@ std::vector<EmojiSlot> layoutSlots(int layout, const LayoutArea& area, engine::R
 // drawn emoji at the ring's k-th angle. emojiTableFrom is clamped to
 // 1..slots, so the board holds at least one and at least emojiTableFrom
 // emoji. Layouts 1..6 have no revive variant and give their normal board.
-std::vector<EmojiSlot> reviveSlots(int layout, const LayoutArea& area, engine::Random& random, int emojiTableFrom);
+std::vector<EmojiPlacement> reviveSlots(int layout, const LayoutArea& area, engine::Random& random, int emojiTableFrom);
 
 }  // namespace game

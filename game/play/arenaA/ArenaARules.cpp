@@ -1,6 +1,5 @@
 #include "game/play/arenaA/ArenaARules.h"
 
-#include <algorithm>
 #include <array>
 
 namespace game {
@@ -22,6 +21,8 @@ constexpr std::array<ProgressWidth, 19> aWidths{{
 }};
 
 constexpr std::array<TimeBonus, 2> aBonuses{{{7, 70}, {12, 160}}};
+// Each bonus level's normal boards also move the stars.
+constexpr std::array<int, 2> aStarLevels{7, 12};
 
 constexpr std::array<int, 6> a1Changes{10, 20, 35, 55, 80, 110};
 constexpr std::array<ProgressWidth, 6> a1Widths{{
@@ -47,28 +48,13 @@ constexpr std::array<ProgressWidth, 5> fiveLevelWidths{{
 
 }  // namespace
 
-constinit const ArenaARules playScreenARules{"playScreenA", 1, 19, 19, 30, aChanges, aWidths, tapPoints, aBonuses};
-constinit const ArenaARules playScreenA1Rules{"playScreenA1", 1, 6, 6, 30, a1Changes, a1Widths, tapPoints, {}};
-constinit const ArenaARules playScreenA2Rules{"playScreenA2", 7, 11, 5, 60, a2Changes, fiveLevelWidths, tapPoints, {}};
-constinit const ArenaARules playScreenA3Rules{"playScreenA3", 12, 16, 5, 80, a3Changes, fiveLevelWidths, tapPoints, {}};
-
-int levelForScore(std::span<const int> thresholds, int score) {
-    const auto reached = std::ranges::count_if(thresholds, [score](int threshold) { return threshold <= score; });
-    return 1 + static_cast<int>(reached);
-}
-
-std::optional<double> progressWidthFor(const ArenaARules& rules, int level, const LayoutArea& area) {
-    if (level < 1 || level > static_cast<int>(rules.progressWidths.size())) return std::nullopt;
-    const ProgressWidth& width = rules.progressWidths[static_cast<std::size_t>(level - 1)];
-    switch (width.measure) {
-        case visibleWidth:
-            return width.fraction * area.visibleWidth;
-        case contentWidth:
-            return width.fraction * area.contentWidth;
-        case unchanged:
-            break;
-    }
-    return std::nullopt;
-}
+constinit const ScoreBandRules playScreenARules{
+    "playScreenA", 1, 19, 19, 30, aChanges, aWidths, tapPoints, aBonuses, aStarLevels, false};
+constinit const ScoreBandRules playScreenA1Rules{
+    "playScreenA1", 1, 6, 6, 30, a1Changes, a1Widths, tapPoints, {}, {}, false};
+constinit const ScoreBandRules playScreenA2Rules{
+    "playScreenA2", 7, 11, 5, 60, a2Changes, fiveLevelWidths, tapPoints, {}, {}, false};
+constinit const ScoreBandRules playScreenA3Rules{
+    "playScreenA3", 12, 16, 5, 80, a3Changes, fiveLevelWidths, tapPoints, {}, {}, false};
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/play/arenaA/SlotWalk.h"
+#include "game/play/SlotWalk.h"
 
 namespace game::arenaA {
 

@@ -1,8 +1,15 @@
 #pragma once
 
-#include "game/play/arenaA/SlotWalk.h"
+#include "game/play/SlotWalk.h"
 
 namespace game::arenaA {
+
+inline constexpr double largeScale = 0.83;
+inline constexpr double mediumScale = 0.78;
+inline constexpr double smallScale = 0.7;
+
+// Arena A's motion kinds, as the layouts name them.
+enum EffectKind : int { dropIn = 0, pulseAndSway = 1, sway = 2, pulseAndBob = 3, bob = 4, blink = 5, pulse = 6 };
 
 // Layouts 5 to 7 share their three columns.
 inline constexpr double threeColumnsLeft = 0.15;

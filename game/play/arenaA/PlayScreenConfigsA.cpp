@@ -1,7 +1,13 @@
 #include "game/play/arenaA/PlayScreenConfigsA.h"
 
-#include "game/play/arenaA/ArenaADealer.h"
+#include "game/play/GameServiceReports.h"
+#include "game/play/ScoreBandDealer.h"
+#include "game/play/arenaA/ArenaACatalogue.h"
 #include "game/play/arenaA/ArenaADiscColours.h"
+#include "game/play/arenaA/ArenaAMotions.h"
+#include "game/play/arenaA/ArenaARules.h"
+
+#include <array>
 
 namespace game {
 namespace {
@@ -9,22 +15,41 @@ namespace {
 constexpr double arenaAStarScale = 0.32;
 constexpr double arenaAStarDriftTime = 5000.0;
 
-const ResumeKeys arenaAResumeKeys{keys::inGameAnalyticsTimeLeftA,
-                                  {&keys::inGameAnalyticsSecondIncrementAddedA,
-                                   &keys::inGameAnalyticsThirdIncrementAddedA},
-                                  keys::inGameAnalyticsLastLevelA,
-                                  keys::inGameAnalyticsLastScoreA,
-                                  keys::inGameAnalyticsLastTableSizeA};
+constexpr std::array<RecordKey<bool>, 2> bonusKeys{keys::inGameAnalyticsSecondIncrementAddedA,
+                                                   keys::inGameAnalyticsThirdIncrementAddedA};
 
-const ArenaADealer playScreenADealer{playScreenARules};
-const ArenaADealer playScreenA1Dealer{playScreenA1Rules};
-const ArenaADealer playScreenA2Dealer{playScreenA2Rules};
-const ArenaADealer playScreenA3Dealer{playScreenA3Rules};
+constexpr ResumeKeys arenaAResumeKeys{keys::inGameAnalyticsTimeLeftA, bonusKeys, keys::inGameAnalyticsLastLevelA,
+                                      keys::inGameAnalyticsLastScoreA, keys::inGameAnalyticsLastTableSizeA};
 
-PlayScreenConfig arenaARow(const ArenaARules& rules, const BoardDealer& dealer, RecordKey<bool> completionFlag) {
+using enum AchievementTest;
+using enum Achievement;
+constexpr std::array<AchievementRow, 16> achievements{{
+    {gamesPlayedBelow, 12, AchievementSteps::one, gamesPlayedFirst},
+    {gamesPlayedBelow, 52, AchievementSteps::one, gamesPlayedSecond},
+    {levelAtLeast, 5, AchievementSteps::one, levelFiveReached},
+    {levelAtLeast, 7, AchievementSteps::one, levelSevenReached},
+    {levelAtLeast, 11, AchievementSteps::one, levelElevenReached},
+    {levelAtLeast, 14, AchievementSteps::one, levelFourteenReached},
+    {completed, 0, AchievementSteps::none, arenaACompleted},
+    {emojiSaved, 0, AchievementSteps::emojiSaved, emojiSavedFirst},
+    {emojiSaved, 0, AchievementSteps::emojiSaved, emojiSavedSecond},
+    {emojiSaved, 0, AchievementSteps::emojiSaved, emojiSavedThird},
+    {emojiSaved, 0, AchievementSteps::emojiSaved, emojiSavedFourth},
+    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsFirst},
+    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsSecond},
+    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsThird},
+    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsFourth},
+    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsFifth},
+}};
+
+const ScoreBandDealer playScreenADealer{playScreenARules, arenaACatalogue};
+const ScoreBandDealer playScreenA1Dealer{playScreenA1Rules, arenaACatalogue};
+const ScoreBandDealer playScreenA2Dealer{playScreenA2Rules, arenaACatalogue};
+const ScoreBandDealer playScreenA3Dealer{playScreenA3Rules, arenaACatalogue};
+
+PlayScreenConfig arenaARow(const ScoreBandRules& rules, const BoardDealer& dealer, RecordKey<bool> completionFlag) {
     PlayScreenConfig row;
     row.sceneName = rules.sceneName;
-    row.arena = 'A';
     row.totalLevels = rules.totalLevels;
     row.startingSeconds = rules.startingSeconds;
     row.pointsPerTap = rules.pointsPerTap;
@@ -34,6 +59,7 @@ PlayScreenConfig arenaARow(const ArenaARules& rules, const BoardDealer& dealer, 
     row.starScale = arenaAStarScale;
     row.starDriftTime = arenaAStarDriftTime;
     row.dealer = &dealer;
+    row.motions = &arenaAMotions;
     return row;
 }
 
@@ -42,6 +68,7 @@ PlayScreenConfig fullArenaA() {
     row.resumeKeys = &arenaAResumeKeys;
     row.maxLevelKey = &keys::inGameAnalyticsMaxLevelReachedA;
     row.reportsToGameService = true;
+    row.achievements = achievements;
     row.firstTimeHint = true;
     return row;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/play/EmojiSlot.h"
+#include "game/play/EmojiPlacement.h"
 
 namespace game::arenaC {
 

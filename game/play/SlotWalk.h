@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/play/EmojiSlot.h"
+#include "game/play/EmojiPlacement.h"
 
-namespace game::arenaA {
+namespace game {
 
 struct Turning {
     double factor;  // one turn lasts 100 x factor ms
@@ -14,13 +14,6 @@ struct Turning {
 };
 
 inline constexpr Turning noTurning{0.0, 0.0};
-
-inline constexpr double largeScale = 0.83;
-inline constexpr double mediumScale = 0.78;
-inline constexpr double smallScale = 0.7;
-
-// emojiEffects' kinds, as the layouts name them.
-enum EffectKind : int { dropIn = 0, pulseAndSway = 1, sway = 2, pulseAndBob = 3, bob = 4, blink = 5, pulse = 6 };
 
 // Walks one board's slots in layout order. A layout asks before each slot
 // whether it is drawn and, only then, draws that slot's own random values
@@ -36,7 +29,9 @@ public:
     // Drawn slots so far; the slot being placed takes this as its pos.
     int drawnCount() const { return drawn; }
     void place(double x, double y, double scale, Turning turning, int effect);
-    std::vector<EmojiSlot> takeSlots() { return std::move(slots); }
+    // A full record; its pos is set to the drawn count.
+    void place(EmojiPlacement placement);
+    std::vector<EmojiPlacement> takeSlots() { return std::move(slots); }
 
     int between(int low, int high) { return random.between(low, high); }
     int coin() { return random.between(1, 2); }
@@ -47,18 +42,21 @@ public:
     double x(double fraction) const { return area.originX + fraction * area.visibleWidth; }
     double y(double fraction) const { return area.originY + fraction * area.visibleHeight; }
     double contentX(double fraction) const { return fraction * area.contentWidth; }
+    double contentY(double fraction) const { return fraction * area.contentHeight; }
     double visibleWidth() const { return area.visibleWidth; }
+    double visibleHeight() const { return area.visibleHeight; }
     // A random bound given as a fraction of the visible width or height
     // counts in whole content units.
     int wholeWidth(double fraction) const;
     int wholeHeight(double fraction) const;
+    int wholeContentHeight(double fraction) const;
 
 private:
     const LayoutArea& area;
     engine::Random& random;
     int skipsLeft;
     int drawn = 0;
-    std::vector<EmojiSlot> slots;
+    std::vector<EmojiPlacement> slots;
 };
 
-}  // namespace game::arenaA
+}  // namespace game

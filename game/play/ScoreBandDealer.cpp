@@ -1,26 +1,17 @@
-#include "game/play/arenaA/ArenaADealer.h"
+#include "game/play/ScoreBandDealer.h"
 
 #include "game/image/EmojiNumbering.h"
-#include "game/play/arenaA/ArenaADiscColours.h"
-#include "game/play/arenaA/ArenaALayouts.h"
-#include "game/play/arenaA/ArenaALevel.h"
 #include "game/play/randomNumberTable.h"
 
 #include <algorithm>
 
 namespace game {
-namespace {
 
-std::optional<engine::Color> discChange(DiscColour colour, bool nightMode) {
-    if (colour == DiscColour::unchanged) return std::nullopt;
-    return discColour(colour, nightMode);
-}
+int ScoreBandDealer::tableSizeOfFirstLevel() const { return catalogue.facts(rules.firstLayout).tableSize; }
 
-}  // namespace
+bool ScoreBandDealer::movesStars(int level) const { return std::ranges::find(rules.starLevels, level) != rules.starLevels.end(); }
 
-int ArenaADealer::tableSizeOfFirstLevel() const { return arenaALevel(rules.firstLayout).tableSize; }
-
-LevelPlan ArenaADealer::planLevel(const DealRequest& request, engine::Random& random, const LayoutArea& area) const {
+LevelPlan ScoreBandDealer::planLevel(const DealRequest& request, engine::Random& random, const LayoutArea& area) const {
     LevelPlan plan;
     const bool isRevive = request.score > 0 && request.reviveEmojiCount.has_value();
     int level = levelForScore(rules.levelChanges, request.score);
@@ -36,40 +27,42 @@ LevelPlan ArenaADealer::planLevel(const DealRequest& request, engine::Random& ra
     }
     plan.levelNumber = level;
     plan.layout = rules.firstLayout + level - 1;
-    const ArenaALevel& layout = arenaALevel(plan.layout);
+    const LayoutFacts layout = catalogue.facts(plan.layout);
     plan.tableSize = layout.tableSize;
+    // A stored count from a replaced record may exceed the board.
     if (request.useSavedState && request.savedEmojiCount > 1) {
         plan.tableSize = std::min(request.savedEmojiCount, layout.slots) + 1;
         plan.consumesSavedState = true;
     }
     plan.boardNumberTable = randomNumberTable(random, 1, emojiCount, plan.tableSize);
     plan.progressWidth = progressWidthFor(rules, level, area);
-    plan.farDiscColour = discChange(layout.farDisc, request.nightMode);
-    plan.nearDiscColour = discChange(layout.nearDisc, request.nightMode);
-    if (isRevive && layout.hasReviveVariant) {
+    plan.farDiscColour = catalogue.farDisc(plan.layout, request.nightMode);
+    plan.nearDiscColour = catalogue.nearDisc(plan.layout, request.nightMode);
+    if (isRevive && layout.hasReviveBoard) {
         plan.isReviveBoard = true;
         plan.reviveEmojiCount = request.reviveEmojiCount;
+        plan.movesStars = rules.starsOnReviveBoards && movesStars(level);
         return plan;
     }
-    for (std::size_t i = 0; i < rules.timeBonuses.size() && i < request.timeBonusAdded.size(); ++i) {
+    for (std::size_t i = 0; i < rules.timeBonuses.size(); ++i) {
         const TimeBonus& bonus = rules.timeBonuses[i];
-        if (bonus.level != level) continue;
-        plan.movesStars = true;
-        if (request.isCountdownRunning && !request.timeBonusAdded[i])
+        const bool given = i < request.timeBonusAdded.size() && request.timeBonusAdded[i];
+        if (bonus.level == level && request.isCountdownRunning && !given)
             plan.timeBonus = TimeBonusGrant{static_cast<int>(i), bonus.seconds};
     }
+    plan.movesStars = movesStars(level);
     plan.lifeGems = layout.lifeGems;
     return plan;
 }
 
-std::vector<PlannedEmoji> ArenaADealer::layBoard(const LevelPlan& plan, engine::Random& random,
-                                                 const LayoutArea& area) const {
+std::vector<PlannedEmoji> ScoreBandDealer::layBoard(const LevelPlan& plan, engine::Random& random,
+                                                    const LayoutArea& area) const {
     if (plan.isEmptyDeal) return {};
-    const std::vector<EmojiSlot> slots = plan.isReviveBoard
-                                             ? reviveSlots(plan.layout, area, random, plan.reviveEmojiCount.value_or(1))
-                                             : layoutSlots(plan.layout, area, random);
+    const std::vector<EmojiPlacement> slots =
+        plan.isReviveBoard ? catalogue.reviveBoard(plan.layout, area, random, plan.reviveEmojiCount.value_or(1))
+                           : catalogue.normalBoard(plan.layout, area, random);
     std::vector<PlannedEmoji> emoji;
-    for (const EmojiSlot& slot : slots) {
+    for (const EmojiPlacement& slot : slots) {
         if (slot.pos < 1 || slot.pos > static_cast<int>(plan.boardNumberTable.size())) continue;
         emoji.push_back({plan.boardNumberTable[static_cast<std::size_t>(slot.pos - 1)], slot});
     }

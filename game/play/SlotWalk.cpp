@@ -1,8 +1,8 @@
-#include "game/play/arenaA/SlotWalk.h"
+#include "game/play/SlotWalk.h"
 
 #include <cmath>
 
-namespace game::arenaA {
+namespace game {
 namespace {
 
 // Keeps a product such as 0.3 x 670 from landing just below its whole value.
@@ -25,10 +25,23 @@ bool SlotWalk::drawsNextSlot() {
 }
 
 void SlotWalk::place(double slotX, double slotY, double scale, Turning turning, int effect) {
-    slots.push_back({slotX, slotY, scale, scale, drawn, turning.factor, turning.angle, effect});
+    EmojiPlacement placement;
+    placement.x = slotX;
+    placement.y = slotY;
+    placement.xScale = placement.yScale = scale;
+    placement.rotationTimeFactor = turning.factor;
+    placement.rotationOrientationAngle = turning.angle;
+    placement.animation = effect;
+    place(placement);
+}
+
+void SlotWalk::place(EmojiPlacement placement) {
+    placement.pos = drawn;
+    slots.push_back(placement);
 }
 
 int SlotWalk::wholeWidth(double fraction) const { return wholePart(fraction * area.visibleWidth); }
 int SlotWalk::wholeHeight(double fraction) const { return wholePart(fraction * area.visibleHeight); }
+int SlotWalk::wholeContentHeight(double fraction) const { return wholePart(fraction * area.contentHeight); }
 
-}  // namespace game::arenaA
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/display/Color.h"
+#include "game/play/EmojiPlacement.h"
+
+#include <optional>
+#include <vector>
+
+namespace game {
+
+// What one layout carries wherever it is played.
+struct LayoutFacts {
+    int tableSize;  // a full board draws tableSize - 1 emoji, one per slot
+    int slots;
+    int lifeGems;  // paid on normal boards only
+    bool hasReviveBoard;
+};
+
+// An arena's numbered layouts: their facts, their discs and their boards.
+class LayoutCatalogue {
+public:
+    virtual ~LayoutCatalogue() = default;
+    virtual LayoutFacts facts(int layout) const = 0;
+    // The second colour each disc's gradient takes when a board of the layout
+    // is dealt; none leaves the disc as the board before painted it.
+    virtual std::optional<engine::Color> farDisc(int layout, bool nightMode) const = 0;
+    virtual std::optional<engine::Color> nearDisc(int layout, bool nightMode) const = 0;
+    // Slot k of the normal board shows entry k of the board's numbers.
+    virtual std::vector<EmojiPlacement> normalBoard(int layout, const LayoutArea& area,
+                                                    engine::Random& random) const = 0;
+    // Only the drawn slots, numbered 1..D in walk order.
+    virtual std::vector<EmojiPlacement> reviveBoard(int layout, const LayoutArea& area, engine::Random& random,
+                                                    int emojiLeft) const = 0;
+};
+
+}  // namespace game
