@@ -145,17 +145,38 @@ void LocalGameService::reloadSlots() {
     slotList = loadObject(store, slotListFile);
 }
 
-void LocalGameService::showSlots(const std::string& title, bool, bool) {
+void LocalGameService::showSlots(const std::string& title, bool, bool allowsDeleting) {
     if (!isSessionSignedIn) return;
+    std::vector<std::string> names;
     std::vector<std::string> lines;
     for (const auto& [name, slot] : slotList.items()) {
         std::string line = name;
         if (slot.is_object()) {
             line += "  " + textField(slot, "description") + "  " + textField(slot, "savedOn");
         }
+        names.push_back(name);
         lines.push_back(line);
     }
-    showLater(title, std::move(lines));
+    ServicePanel::LineAction deleteAction;
+    if (allowsDeleting) {
+        deleteAction = {"Delete", [this, title, names](std::size_t line) {
+                            deleteSlot(names.at(line));
+                            showSlots(title, false, true);
+                        }};
+    }
+    showLater(title, std::move(lines), std::move(deleteAction));
+}
+
+// The list file names the slots, so a name that is not a plain file name
+// only leaves the list.
+void LocalGameService::deleteSlot(const std::string& name) {
+    std::error_code error;
+    if (isPlainFileName(name)) std::filesystem::remove(slotPath(name), error);
+    openSlots.erase(name);
+    Json list = loadObject(store, slotListFile);
+    list.erase(name);
+    store.save(slotListFile, list);
+    reloadSlots();
 }
 
 void LocalGameService::submitScore(const std::string& leaderboardId, double score) {
@@ -229,8 +250,10 @@ void LocalGameService::updateScores(const std::function<void(Json& scores)>& cha
 
 // A platform screen opens a moment after it is asked for, so the tap that
 // asked for it cannot also close it.
-void LocalGameService::showLater(std::string title, std::vector<std::string> lines) {
-    pending.after(panelOpeningMs, [this, title = std::move(title), lines = std::move(lines)] { panel.show(title, lines); });
+void LocalGameService::showLater(std::string title, std::vector<std::string> lines,
+                                 ServicePanel::LineAction lineAction) {
+    pending.after(panelOpeningMs, [this, title = std::move(title), lines = std::move(lines),
+                                   lineAction = std::move(lineAction)] { panel.show(title, lines, lineAction); });
 }
 
 }  // namespace engine

@@ -39,7 +39,8 @@ public:
     void writeSlot(const std::string& slotId, const std::string& contents) override;
     void saveSlot(const std::string& slotId, const std::string& description, const std::string& coverImage) override;
     void reloadSlots() override;
-    // The desktop list only shows the slots: adding and deleting are the folder's business.
+    // Where deleting is allowed each slot has a button that deletes it and
+    // shows the list again; the desktop list never adds one.
     void showSlots(const std::string& title, bool allowsAdding, bool allowsDeleting) override;
 
     // Ignored while signed out, as the service would refuse them.
@@ -59,7 +60,8 @@ private:
     std::filesystem::path slotPath(const std::string& name) const;
     Json loadScores() const;
     void updateScores(const std::function<void(Json& scores)>& change);
-    void showLater(std::string title, std::vector<std::string> lines);
+    void showLater(std::string title, std::vector<std::string> lines, ServicePanel::LineAction lineAction = {});
+    void deleteSlot(const std::string& name);
 
     Engine& engine;
     JsonStore store;

@@ -16,9 +16,10 @@ constexpr Color backdropColor{0.08, 0.1, 0.12, 0.94};
 constexpr Color titleColor{1.0, 1.0, 1.0, 1.0};
 constexpr Color lineColor{0.85, 0.9, 0.92, 1.0};
 constexpr Color hintColor{0.55, 0.62, 0.66, 1.0};
+constexpr Color actionColor{1.0, 0.45, 0.4, 1.0};
 }  // namespace
 
-void ServicePanel::show(const std::string& title, const std::vector<std::string>& lines) {
+void ServicePanel::show(const std::string& title, const std::vector<std::string>& lines, const LineAction& lineAction) {
     close();
     DisplayList& displayList = engine.displayList;
     const ContentMetrics& metrics = engine.metrics();
@@ -35,7 +36,19 @@ void ServicePanel::show(const std::string& title, const std::vector<std::string>
         style.text = text;
         style.fontSize = size;
         style.color = color;
-        displayList.createText(group, style, metrics.centerX(), y);
+        return displayList.createText(group, style, metrics.centerX(), y);
+    };
+    // Above the backdrop, so its tap runs the action instead of closing.
+    auto addAction = [&](std::size_t line, double y) {
+        const NodeHandle button = addText(lineAction.label, lineSize, actionColor, y);
+        Node& node = *displayList.get(button);
+        node.anchorX = 1.0;
+        node.x = metrics.visibleX(0.95);
+        node.id = "serviceLineAction";
+        node.onTap = [run = lineAction.run, line](const TapEvent&) {
+            run(line);
+            return true;
+        };
     };
     double y = metrics.visibleY(0.12);
     addText(title, titleSize, titleColor, y);
@@ -49,6 +62,7 @@ void ServicePanel::show(const std::string& title, const std::vector<std::string>
             break;
         }
         addText(lines[i], lineSize, lineColor, y);
+        if (lineAction.run) addAction(i, y);
         y += lineSpacing;
     }
     if (lines.empty()) addText("Nothing yet", lineSize, lineColor, y);

@@ -3,6 +3,8 @@
 #include "engine/display/NodeHandle.h"
 #include "engine/input/KeyEvent.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,14 @@ public:
     ServicePanel(const ServicePanel&) = delete;
     ServicePanel& operator=(const ServicePanel&) = delete;
 
+    // A button at the end of every line, told which line it was pressed on.
+    struct LineAction {
+        std::string label;
+        std::function<void(std::size_t line)> run;
+    };
+
     // Replaces what is shown.
-    void show(const std::string& title, const std::vector<std::string>& lines);
+    void show(const std::string& title, const std::vector<std::string>& lines, const LineAction& lineAction = {});
     void close();
     bool isShown() const;
     // True when the key was meant for the panel.

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -155,6 +158,64 @@ TEST_F(LocalGameServiceTest, ItsScreenOpensAMomentLaterAndClosesOnBack) {
     engine.advance(20);
     EXPECT_FALSE(isPanelShown());
     EXPECT_FALSE(service->handleKey({"back", "up"}));
+}
+
+// The slot list's delete buttons, top first.
+std::vector<const engine::Node*> deleteButtons(const engine::Engine& engine) {
+    std::vector<const engine::Node*> found;
+    for (engine::NodeHandle panel : engine.displayList.get(engine.topLayer())->children)
+        for (engine::NodeHandle child : engine.displayList.get(panel)->children) {
+            const engine::Node* node = engine.displayList.get(child);
+            if (node && node->id == "serviceLineAction") found.push_back(node);
+        }
+    return found;
+}
+
+TEST_F(LocalGameServiceTest, TheSlotListDeletesASlotOnlyWhereDeletingIsAllowed) {
+    auto service = install();
+    signIn(*service, true);
+    const std::string id = open(*service, "BlipbashGameData").slotId;
+    service->writeSlot(id, "{}");
+    service->saveSlot(id, "Game scores", "BlipbashShare.png");
+    service->reloadSlots();
+
+    service->showSlots("Blipbash", false, false);
+    engine.advance(200);
+    ASSERT_TRUE(isPanelShown());
+    EXPECT_TRUE(deleteButtons(engine).empty());
+
+    service->showSlots("Blipbash", false, true);
+    engine.advance(200);
+    const std::vector<const engine::Node*> buttons = deleteButtons(engine);
+    ASSERT_EQ(buttons.size(), 1u);
+    const engine::Point at = engine.displayList.worldTransform(buttons[0]->self).apply({-10.0, 0.0});
+    engine.touch(engine::TouchPhase::began, 1, at.x, at.y);
+    engine.touch(engine::TouchPhase::ended, 1, at.x, at.y);
+    engine.advance(200);
+
+    EXPECT_TRUE(isPanelShown());  // shown again, without the slot
+    EXPECT_TRUE(deleteButtons(engine).empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "slots" / "BlipbashGameData"));
+    EXPECT_TRUE(open(*install(), "BlipbashGameData", false).isError);
+}
+
+TEST_F(LocalGameServiceTest, DeletingAListedNameThatLeavesTheSlotFolderRemovesNoFile) {
+    auto service = install();
+    signIn(*service, true);
+    std::ofstream(folder.path() / "keep.txt") << "kept";
+    std::ofstream(folder.path() / "slots.json") << R"({"../keep.txt": {"description": "Game scores"}})";
+    service->reloadSlots();
+    service->showSlots("Blipbash", false, true);
+    engine.advance(200);
+    const std::vector<const engine::Node*> buttons = deleteButtons(engine);
+    ASSERT_EQ(buttons.size(), 1u);
+    const engine::Point at = engine.displayList.worldTransform(buttons[0]->self).apply({-10.0, 0.0});
+    engine.touch(engine::TouchPhase::began, 1, at.x, at.y);
+    engine.touch(engine::TouchPhase::ended, 1, at.x, at.y);
+    engine.advance(200);
+
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "keep.txt"));
+    EXPECT_TRUE(deleteButtons(engine).empty());  // the name has left the list
 }
 
 TEST_F(LocalGameServiceTest, ResultsStillOnTheirWayAreDroppedWithTheService) {
