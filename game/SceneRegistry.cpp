@@ -13,6 +13,7 @@
 #include "game/screens/MyAccountScreen.h"
 #include "game/screens/OverlayScreen.h"
 #include "game/screens/PlaceholderScene.h"
+#include "game/screens/ScoreboardScreen.h"
 #include "game/screens/SettingsScreen.h"
 #include "game/screens/TutorialScreen.h"
 
@@ -36,7 +37,7 @@ void registerScenes(GameContext& context) {
     scenes.registerScene("myAccountScreen", make<MyAccountScreen>(context));
     scenes.registerScene("creditScreen", make<CreditScreen>(context));
     scenes.registerScene("languageSelectorScreen", make<LanguageSelectorScreen>(context));
-    scenes.registerScene("scoreboardScreen", make<PlaceholderScene>(context));
+    scenes.registerScene("scoreboardScreen", make<ScoreboardScreen>(context));
     scenes.registerScene("tutorialScreen", make<TutorialScreen>(context));
     scenes.registerScene("overlayScreen", make<OverlayScreen>(context));
     scenes.registerScene("gameOverScreen", make<GameOverScreen>(context));

@@ -3,6 +3,7 @@
 #include "engine/display/DisplayList.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -27,6 +28,8 @@ struct LabelButtonOptions {
     engine::Color pressedFill;
     engine::Stroke stroke;
     std::function<void()> onRelease;
+    std::optional<engine::Stroke> pressedStroke = std::nullopt;     // else the stroke stays while pressed
+    std::optional<engine::Color> pressedLabelColor = std::nullopt;  // else the label keeps its colour
 };
 
 // A text that acts like a link: dimmed while pressed, it acts when a touch
@@ -35,7 +38,7 @@ engine::NodeHandle addTextButton(engine::DisplayList& displayList, engine::NodeH
                                  TextButtonOptions options);
 
 // A label on a filled rounded rectangle with a stroke, filled otherwise while
-// pressed. Returns the rectangle, which takes the touches and bears the id.
+// pressed (and, when asked, outlined and labelled otherwise too). Returns the rectangle, which takes the touches and bears the id.
 engine::NodeHandle addLabelButton(engine::DisplayList& displayList, engine::NodeHandle parent,
                                   LabelButtonOptions options);
 

@@ -11,4 +11,9 @@ void saveScreenRecord(const GlobalData& globalData, const GameRecord& record) {
     if (globalData.recordStore != nullptr) record.save(*globalData.recordStore);
 }
 
+void reloadScreenRecord(const GlobalData& globalData, GameRecord& record) {
+    if (globalData.recordStore == nullptr) return;
+    if (std::optional<GameRecord> stored = GameRecord::load(*globalData.recordStore)) record = std::move(*stored);
+}
+
 }  // namespace game

@@ -10,4 +10,9 @@ namespace game {
 GameRecord loadScreenRecord(const GlobalData& globalData);
 void saveScreenRecord(const GlobalData& globalData, const GameRecord& record);
 
+// Before a change that is saved whole: the copy becomes the record as stored
+// (it stays as it is when nothing readable is stored), so the save changes
+// only what the caller changes next and keeps what others saved meanwhile.
+void reloadScreenRecord(const GlobalData& globalData, GameRecord& record);
+
 }  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "game/cloud/cloudSlot.h"
+#include "game/screens/ScoreboardServiceArea.h"
+#include "game/screens/ScreenParams.h"
+#include "game/screens/scoreboardRules.h"
+#include "game/startup/GameContext.h"
+
+#include <array>
+#include <optional>
+
+namespace game {
+
+// `scoreboardScreen`: the highest levels with the completion stars, the
+// arenas' reset buttons, the statistic rows with their awards, the emoji
+// crushed most and, where the game service exists, its area. Drawn once
+// per visit from the record; it has no way back of its own (the back key).
+class ScoreboardScreen final : public engine::Scene {
+public:
+    explicit ScoreboardScreen(GameContext& context);
+
+    void create(const engine::SceneParams& params) override;
+    // will: removes the hidden scenes, then reads the record and builds the screen.
+    void show(engine::Phase phase, const engine::SceneParams& params) override;
+    void hide(engine::Phase phase) override;
+    void destroy() override;
+
+private:
+    void build();
+    void addTitle();
+    void addLevelLine();
+    void addResets();
+    void addStatRows();
+    void addMostCrushed();
+    void reset(const ScoreboardArena& arena);
+    engine::TextStyle text(std::string_view shown, double size, engine::Color colour, bool isEmbossed = false) const;
+    void addText(std::string_view shown, double size, engine::Color colour, double xOfVisible, double yOfVisible,
+                 bool isEmbossed = false);
+
+    GameContext& context;
+    engine::ImageSheetHandle buttonSheet;
+    std::array<engine::ImageSheetHandle, 5> emojiSheets;
+    ScreenParams passedOn;
+    SharedRecord record;
+    bool isNightMode = false;
+    engine::NodeHandle visit;
+    engine::NodeHandle page;  // on the scroll view, placed so its units are the screen's at the top
+    std::optional<ScoreboardServiceArea> serviceArea;
+};
+
+}  // namespace game
