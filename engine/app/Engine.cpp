@@ -18,7 +18,10 @@ Engine::Engine(Backend& backendToUse, std::uint32_t seed)
 }
 
 std::vector<NodeHandle> Engine::touchLayers() const {
-    // The overlay is modal: while one is up the scenes below take no touches.
+    // A scene takes no touch that began before it finished entering, so a tap
+    // aimed at the leaving scene never lands on the one sliding in. The
+    // overlay is modal: while one is up the scenes below take no touches.
+    if (scenes.isTransitioning()) return {top};
     if (scenes.overlay()) return {top, scenes.overlayLayer()};
     return {top, scenes.overlayLayer(), scenes.scenesLayer()};
 }

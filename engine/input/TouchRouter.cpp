@@ -8,9 +8,9 @@ namespace {
 constexpr double tapSlop = 20.0;  // content units a tap may wander
 }
 
-std::vector<NodeHandle> TouchRouter::objectsUnder(double x, double y) const {
+std::vector<NodeHandle> TouchRouter::objectsUnder(const std::vector<NodeHandle>& reach, double x, double y) const {
     std::vector<NodeHandle> under;
-    for (NodeHandle layer : layers()) {
+    for (NodeHandle layer : reach) {
         std::vector<NodeHandle> hits = displayList.hitTest(layer, x, y);
         under.insert(under.end(), hits.begin(), hits.end());
     }
@@ -28,7 +28,7 @@ bool TouchRouter::deliverTouch(NodeHandle handle, const TouchEvent& event) {
 }
 
 void TouchRouter::touch(TouchPhase phase, int touchId, double x, double y) {
-    if (phase == TouchPhase::began) active[touchId] = Active{{}, x, y, false};
+    if (phase == TouchPhase::began) active[touchId] = Active{{}, x, y, false, layers()};
     auto found = active.find(touchId);
     if (found == active.end()) return;
     Active& state = found->second;
@@ -36,12 +36,13 @@ void TouchRouter::touch(TouchPhase phase, int touchId, double x, double y) {
     const TouchEvent event{phase, x, y, state.startX, state.startY, touchId, {}};
     const NodeHandle focus = state.focus;
     const bool isTap = phase == TouchPhase::ended && !state.hasMovedFar;
+    const std::vector<NodeHandle> reach = state.reach;
     if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) active.erase(found);
 
     if (!focus.isNull() && displayList.isAlive(focus)) {
         deliverTouch(focus, event);
     } else {
-        for (NodeHandle handle : objectsUnder(x, y)) {
+        for (NodeHandle handle : objectsUnder(reach, x, y)) {
             if (!deliverTouch(handle, event)) continue;
             if (phase == TouchPhase::began) {
                 auto again = active.find(touchId);
@@ -50,11 +51,11 @@ void TouchRouter::touch(TouchPhase phase, int touchId, double x, double y) {
             break;
         }
     }
-    if (isTap) deliverTap(x, y);
+    if (isTap) deliverTap(reach, x, y);
 }
 
-void TouchRouter::deliverTap(double x, double y) {
-    for (NodeHandle handle : objectsUnder(x, y)) {
+void TouchRouter::deliverTap(const std::vector<NodeHandle>& reach, double x, double y) {
+    for (NodeHandle handle : objectsUnder(reach, x, y)) {
         Node* node = displayList.get(handle);
         if (!node || !node->onTap) continue;
         TapListener listener = node->onTap;

@@ -22,6 +22,18 @@ bool hasControlCharacter(const std::string& url) {
     return std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
+// SDL reads only LANG and LANGUAGE on Unix, but there LC_ALL, then
+// LC_MESSAGES, outrank LANG for the language of messages.
+std::string messagesLocaleFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES"}) {
+        const char* value = SDL_getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        std::string identifier = value;
+        return identifier.substr(0, identifier.find_first_of(".@"));  // "ar_EG.UTF-8" gives "ar_EG"
+    }
+    return "";
+}
+
 }  // namespace
 
 SdlDevice::SdlDevice(SDL_Renderer* sdlRenderer, bool headless) : renderer(sdlRenderer), isHeadless(headless) {
@@ -46,6 +58,7 @@ std::string SdlDevice::platformName() const {
 }
 
 std::string SdlDevice::localeIdentifier() const {
+    if (std::string fromEnvironment = messagesLocaleFromEnvironment(); !fromEnvironment.empty()) return fromEnvironment;
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return "";
     std::string identifier;

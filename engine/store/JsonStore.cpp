@@ -21,6 +21,7 @@ JsonStore::JsonStore(std::filesystem::path folder) : root(std::move(folder)) {}
 
 LoadResult JsonStore::load(std::string_view name) const {
     if (!isPlainFileName(name)) return {};
+    if (auto held = inMemory.find(name); held != inMemory.end()) return LoadResult{LoadResult::Status::decoded, held->second, {}};
     std::filesystem::path path = root / name;
     std::error_code error;
     std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -38,6 +39,10 @@ LoadResult JsonStore::load(std::string_view name) const {
 
 bool JsonStore::save(std::string_view name, const Json& value) {
     if (!isPlainFileName(name)) return false;
+    if (auto held = inMemory.find(name); held != inMemory.end()) {
+        held->second = value;
+        return true;
+    }
     std::error_code error;
     std::filesystem::create_directories(root, error);
     if (error) return false;
@@ -63,5 +68,7 @@ bool JsonStore::exists(std::string_view name) const {
     std::error_code error;
     return std::filesystem::exists(root / name, error);
 }
+
+void JsonStore::keepInMemory(std::string_view name, Json value) { inMemory.insert_or_assign(std::string(name), std::move(value)); }
 
 }  // namespace engine

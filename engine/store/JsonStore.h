@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/store/JsonCodec.h"
@@ -38,10 +40,15 @@ public:
     virtual bool moveAside(std::string_view name, std::string_view newName);
     virtual bool exists(std::string_view name) const;
 
+    // From now on the named file lives in memory, starting from value: loads
+    // give what was saved last and the file on disk is never written.
+    void keepInMemory(std::string_view name, Json value);
+
     const std::filesystem::path& folder() const { return root; }
 
 private:
     std::filesystem::path root;
+    std::map<std::string, Json, std::less<>> inMemory;
 };
 
 }  // namespace engine

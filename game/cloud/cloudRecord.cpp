@@ -1,5 +1,6 @@
 #include "game/cloud/cloudRecord.h"
 
+#include "game/record/RecordDefaults.h"
 #include "game/record/RecordMigrations.h"
 
 namespace game {
@@ -18,7 +19,8 @@ public:
 };
 }  // namespace
 
-CloudContents readCloudContents(std::string_view contents, std::string_view version) {
+CloudContents readCloudContents(std::string_view contents, const GameRecord& local, std::string_view today,
+                                std::string_view version) {
     CloudContents cloud;
     if (contents.empty()) return cloud;
     engine::DecodeResult decoded = engine::decode(contents);
@@ -37,6 +39,7 @@ CloudContents readCloudContents(std::string_view contents, std::string_view vers
     cloud.record = std::move(record);
     DiscardingStore nowhere;
     applyMigrations(cloud.record, nowhere, version);
+    completeRecord(cloud.record, local, today, version);
     return cloud;
 }
 

@@ -13,14 +13,16 @@ struct CloudContents {
         empty,        // never written: there is no cloud copy yet
         undecodable,  // not JSON; `error` says where and why
         notARecord,   // JSON, but not an object counting its games in a number
-        record,       // `record`, migrated like a local file
+        record,       // `record`, migrated and completed like a local file
     };
     Kind kind = Kind::empty;
     GameRecord record;
     engine::DecodeError error;
 };
 
-// version is the running one, stamped as on a local file.
-CloudContents readCloudContents(std::string_view contents, std::string_view version);
+// Read like the local file: the migrations, then every key the slot lacks or
+// holds unusable takes local's value, or a new record's (today, version).
+CloudContents readCloudContents(std::string_view contents, const GameRecord& local, std::string_view today,
+                                std::string_view version);
 
 }  // namespace game

@@ -19,7 +19,8 @@ void settleWithCloud(GameContext& context, GameRecord& callerRecord, std::string
     // Another screen may have saved since the sync began: compare against the file as it is now.
     const std::optional<GameRecord> stored = GameRecord::load(store);
     const GameRecord& local = stored ? *stored : callerRecord;
-    CloudContents cloud = readCloudContents(contents, context.runningVersion);
+    CloudContents cloud =
+        readCloudContents(contents, local, context.engine.backend.device().formatDate(), context.runningVersion);
     switch (cloud.kind) {
     case CloudContents::Kind::undecodable:
         showNotice(context, "Decoding failed." + std::to_string(cloud.error.position) + ": " + cloud.error.message);

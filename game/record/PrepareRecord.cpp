@@ -33,7 +33,10 @@ GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::st
     GameRecord record = buildDefaultRecord(today, version);
     // A file that could not be kept aside is never written over: this run
     // plays on the defaults in memory and the player's file stays.
-    if (loaded.isMissing() || keepUnreadableRecord(store, today)) record.save(store);
+    if (loaded.isMissing() || keepUnreadableRecord(store, today))
+        record.save(store);
+    else
+        store.keepInMemory(GameRecord::fileName, record.json());
     return record;
 }
 
@@ -42,6 +45,7 @@ GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::st
 GameRecord prepareRecord(engine::JsonStore& store, std::string_view today, std::string_view version) {
     GameRecord record = loadOrBuild(store, today, version);
     applyMigrations(record, store, version);
+    if (completeRecord(record, GameRecord{}, today, version)) record.save(store);
     return record;
 }
 

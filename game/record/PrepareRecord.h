@@ -11,7 +11,10 @@ namespace game {
 // "gameData.json", builds and saves the defaults when it is missing, and applies
 // the migrations. A file that exists but is not a JSON object is first kept
 // aside as "gameData.json.unreadable-<today>" (with "-2", "-3"... when taken),
-// then replaced by the defaults. today is "%d-%m-%Y"; version is the running one.
+// then replaced by the defaults; when it cannot be kept aside, the store keeps
+// the record in memory for the rest of the run and the file stays as it is.
+// Last, a record missing keys is completed and saved once.
+// today is "%d-%m-%Y"; version is the running one.
 GameRecord prepareRecord(engine::JsonStore& store, std::string_view today, std::string_view version);
 
 }  // namespace game

@@ -1,102 +1,206 @@
 #include "game/record/RecordDefaults.h"
 
+#include "game/texts/translations.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <type_traits>
+
 namespace game {
 namespace {
 
+template <typename Visit>
+void visitConsentKeys(Visit&& visit) {
+    visit(keys::consentPopUpShownOnce);
+    visit(keys::consentDataAppodeal);
+    visit(keys::consentDataAppodealDate);
+    visit(keys::consentDataGoogleAnalytics);
+    visit(keys::consentDataGoogleAnalyticsDate);
+}
+
+template <typename Visit>
+void visitSettingsKeys(Visit&& visit) {
+    visit(keys::gameSettingsVersion);
+    visit(keys::gameSettingsSoundOn);
+    visit(keys::gameSettingsNightMode);
+    visit(keys::gameSettingsLanguageOSRead);
+    visit(keys::gameSettingsFirstTimePlay);
+    visit(keys::gameSettingsLanguageUserPref);
+    visit(keys::gpgsDataUserPref);
+    visit(keys::gpgsDataFirstTime);
+    visit(keys::gpgsDataFirstCheck);
+}
+
+template <typename Visit>
+void visitStatisticsKeys(Visit&& visit) {
+    visit(keys::inGameAnalyticsTotalGamePlayed);
+    visit(keys::inGameAnalyticsHighestScore);
+    visit(keys::inGameAnalyticsTotalEmojiSaved);
+    visit(keys::inGameAnalyticsHighestEmojiSaved);
+    visit(keys::inGameAnalyticsAverageReactionTime);
+    visit(keys::inGameAnalyticsTotalScore);
+    visit(keys::inGameAnalyticsTotalLifeGems);
+}
+
+template <typename Visit>
+void visitArenaRecordKeys(Visit&& visit) {
+    visit(keys::inGameAnalyticsMaxLevelReachedA);
+    visit(keys::inGameAnalyticsMaxLevelReachedB);
+    visit(keys::inGameAnalyticsMaxLevelReachedC);
+    visit(keys::inGameAnalyticsMaxLevelReachedD);
+    visit(keys::inGameAnalyticsGameCompletedA);
+    visit(keys::inGameAnalyticsGameCompletedB);
+    visit(keys::inGameAnalyticsGameCompletedC);
+    visit(keys::inGameAnalyticsGameCompletedD);
+}
+
+template <typename Visit>
+void visitResumeKeysA(Visit&& visit) {
+    visit(keys::inGameAnalyticsTimeLeftA);
+    visit(keys::inGameAnalyticsSecondIncrementAddedA);
+    visit(keys::inGameAnalyticsThirdIncrementAddedA);
+    visit(keys::inGameAnalyticsLastLevelA);
+    visit(keys::inGameAnalyticsLastScoreA);
+    visit(keys::inGameAnalyticsLastTableSizeA);
+}
+
+template <typename Visit>
+void visitResumeKeysB(Visit&& visit) {
+    visit(keys::inGameAnalyticsTimeLeftB);
+    visit(keys::inGameAnalyticsSecondIncrementAddedB);
+    visit(keys::inGameAnalyticsLastLevelB);
+    visit(keys::inGameAnalyticsLastScoreB);
+    visit(keys::inGameAnalyticsLastTableSizeB);
+}
+
+template <typename Visit>
+void visitResumeKeysC(Visit&& visit) {
+    visit(keys::inGameAnalyticsTimeLeftC);
+    visit(keys::inGameAnalyticsLastLevelC);
+    visit(keys::inGameAnalyticsLastScoreC);
+    visit(keys::inGameAnalyticsLastTableSizeC);
+}
+
+template <typename Visit>
+void visitShortGameFlagKeys(Visit&& visit) {
+    visit(keys::inGameAnalyticsGameCompletedA1);
+    visit(keys::inGameAnalyticsGameCompletedA2);
+    visit(keys::inGameAnalyticsGameCompletedA3);
+    visit(keys::inGameAnalyticsGameCompletedB1);
+    visit(keys::inGameAnalyticsGameCompletedB2);
+    visit(keys::inGameAnalyticsGameCompletedC1);
+}
+
+// The 52 keys in the order a new record is built.
+template <typename Visit>
+void visitEveryKey(Visit&& visit) {
+    visit(keys::dbVersion);
+    visitConsentKeys(visit);
+    visitSettingsKeys(visit);
+    visitStatisticsKeys(visit);
+    visitArenaRecordKeys(visit);
+    visitResumeKeysA(visit);
+    visitResumeKeysB(visit);
+    visitResumeKeysC(visit);
+    visitShortGameFlagKeys(visit);
+    visit(keys::inGameAnalyticsBlipbashed);
+}
+
+// What a new record holds for a key: its fallback, except that both consent
+// dates are today and the version is the running one.
+struct NewRecordValues {
+    std::string_view today;
+    std::string_view version;
+
+    template <typename T>
+    T operator()(const RecordKey<T>& key) const {
+        return key.fallback;
+    }
+    std::string_view operator()(const RecordKey<std::string_view>& key) const {
+        if (key.name == keys::consentDataAppodealDate.name || key.name == keys::consentDataGoogleAnalyticsDate.name)
+            return today;
+        if (key.name == keys::gameSettingsVersion.name) return version;
+        return key.fallback;
+    }
+};
+
+struct DefaultWriter {
+    GameRecord& record;
+    NewRecordValues values;
+
+    template <typename T>
+    void operator()(const RecordKey<T>& key) const {
+        record.set(key, values(key));
+    }
+    void operator()(const CounterListKey& key) const { record.padCounters(key); }
+};
+
+// A counter, a score, a level or a time below 0 is no value at all.
+constexpr std::array<std::string_view, 11> countKeyNames{
+    keys::inGameAnalyticsTotalGamePlayed.name,     keys::inGameAnalyticsHighestScore.name,
+    keys::inGameAnalyticsTotalEmojiSaved.name,     keys::inGameAnalyticsHighestEmojiSaved.name,
+    keys::inGameAnalyticsAverageReactionTime.name, keys::inGameAnalyticsTotalScore.name,
+    keys::inGameAnalyticsTotalLifeGems.name,       keys::inGameAnalyticsMaxLevelReachedA.name,
+    keys::inGameAnalyticsMaxLevelReachedB.name,    keys::inGameAnalyticsMaxLevelReachedC.name,
+    keys::inGameAnalyticsMaxLevelReachedD.name,
+};
+
+bool isCount(std::string_view name) {
+    return std::find(countKeyNames.begin(), countKeyNames.end(), name) != countKeyNames.end();
+}
+
 template <typename T>
-void writeDefault(GameRecord& record, const RecordKey<T>& key) {
-    record.set(key, key.fallback);
+bool isUsable(const GameRecord& record, const RecordKey<T>& key) {
+    const engine::Json* stored = record.find(key.name);
+    if (stored == nullptr) return false;
+    const std::optional<RecordValue<T>> value = readValue(*stored, key);
+    if (!value) return false;
+    if constexpr (std::is_same_v<T, std::string_view>) {
+        return key.name != keys::gameSettingsLanguageUserPref.name || isLanguageCode(*value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return true;
+    } else {
+        return *value >= 0 || !isCount(key.name);
+    }
 }
 
-void writeConsentDefaults(GameRecord& record, std::string_view today) {
-    writeDefault(record, keys::consentPopUpShownOnce);
-    writeDefault(record, keys::consentDataAppodeal);
-    record.set(keys::consentDataAppodealDate, today);
-    writeDefault(record, keys::consentDataGoogleAnalytics);
-    record.set(keys::consentDataGoogleAnalyticsDate, today);
-}
+// Gives each key that is missing or unusable the gap source's value, or a new
+// record's value when the gap source has none either.
+struct GapFiller {
+    GameRecord& record;
+    const GameRecord& gapSource;
+    NewRecordValues values;
 
-void writeSettingsDefaults(GameRecord& record, std::string_view version) {
-    record.set(keys::gameSettingsVersion, version);
-    writeDefault(record, keys::gameSettingsSoundOn);
-    writeDefault(record, keys::gameSettingsNightMode);
-    writeDefault(record, keys::gameSettingsLanguageOSRead);
-    writeDefault(record, keys::gameSettingsFirstTimePlay);
-    writeDefault(record, keys::gameSettingsLanguageUserPref);
-    writeDefault(record, keys::gpgsDataUserPref);
-    writeDefault(record, keys::gpgsDataFirstTime);
-    writeDefault(record, keys::gpgsDataFirstCheck);
-}
-
-void writeStatisticsDefaults(GameRecord& record) {
-    writeDefault(record, keys::inGameAnalyticsTotalGamePlayed);
-    writeDefault(record, keys::inGameAnalyticsHighestScore);
-    writeDefault(record, keys::inGameAnalyticsTotalEmojiSaved);
-    writeDefault(record, keys::inGameAnalyticsHighestEmojiSaved);
-    writeDefault(record, keys::inGameAnalyticsAverageReactionTime);
-    writeDefault(record, keys::inGameAnalyticsTotalScore);
-    writeDefault(record, keys::inGameAnalyticsTotalLifeGems);
-}
-
-void writeArenaRecordDefaults(GameRecord& record) {
-    writeDefault(record, keys::inGameAnalyticsMaxLevelReachedA);
-    writeDefault(record, keys::inGameAnalyticsMaxLevelReachedB);
-    writeDefault(record, keys::inGameAnalyticsMaxLevelReachedC);
-    writeDefault(record, keys::inGameAnalyticsMaxLevelReachedD);
-    writeDefault(record, keys::inGameAnalyticsGameCompletedA);
-    writeDefault(record, keys::inGameAnalyticsGameCompletedB);
-    writeDefault(record, keys::inGameAnalyticsGameCompletedC);
-    writeDefault(record, keys::inGameAnalyticsGameCompletedD);
-}
+    template <typename T>
+    void operator()(const RecordKey<T>& key) const {
+        if (isUsable(record, key)) return;
+        if (isUsable(gapSource, key))
+            record.set(key, gapSource.get(key));
+        else
+            record.set(key, values(key));
+    }
+    void operator()(const CounterListKey& key) const { record.padCounters(key); }
+};
 
 }  // namespace
 
 GameRecord buildDefaultRecord(std::string_view today, std::string_view version) {
     GameRecord record;
-    writeDefault(record, keys::dbVersion);
-    writeConsentDefaults(record, today);
-    writeSettingsDefaults(record, version);
-    writeStatisticsDefaults(record);
-    writeArenaRecordDefaults(record);
-    writeResumeDefaultsA(record);
-    writeResumeDefaultsB(record);
-    writeResumeDefaultsC(record);
-    writeShortGameFlagDefaults(record);
-    record.padCounters(keys::inGameAnalyticsBlipbashed);
+    visitEveryKey(DefaultWriter{record, {today, version}});
     return record;
 }
 
-void writeResumeDefaultsA(GameRecord& record) {
-    writeDefault(record, keys::inGameAnalyticsTimeLeftA);
-    writeDefault(record, keys::inGameAnalyticsSecondIncrementAddedA);
-    writeDefault(record, keys::inGameAnalyticsThirdIncrementAddedA);
-    writeDefault(record, keys::inGameAnalyticsLastLevelA);
-    writeDefault(record, keys::inGameAnalyticsLastScoreA);
-    writeDefault(record, keys::inGameAnalyticsLastTableSizeA);
+bool completeRecord(GameRecord& record, const GameRecord& gapSource, std::string_view today,
+                    std::string_view version) {
+    const engine::Json before = record.json();
+    visitEveryKey(GapFiller{record, gapSource, {today, version}});
+    return record.json() != before;
 }
 
-void writeResumeDefaultsB(GameRecord& record) {
-    writeDefault(record, keys::inGameAnalyticsTimeLeftB);
-    writeDefault(record, keys::inGameAnalyticsSecondIncrementAddedB);
-    writeDefault(record, keys::inGameAnalyticsLastLevelB);
-    writeDefault(record, keys::inGameAnalyticsLastScoreB);
-    writeDefault(record, keys::inGameAnalyticsLastTableSizeB);
-}
-
-void writeResumeDefaultsC(GameRecord& record) {
-    writeDefault(record, keys::inGameAnalyticsTimeLeftC);
-    writeDefault(record, keys::inGameAnalyticsLastLevelC);
-    writeDefault(record, keys::inGameAnalyticsLastScoreC);
-    writeDefault(record, keys::inGameAnalyticsLastTableSizeC);
-}
-
-void writeShortGameFlagDefaults(GameRecord& record) {
-    writeDefault(record, keys::inGameAnalyticsGameCompletedA1);
-    writeDefault(record, keys::inGameAnalyticsGameCompletedA2);
-    writeDefault(record, keys::inGameAnalyticsGameCompletedA3);
-    writeDefault(record, keys::inGameAnalyticsGameCompletedB1);
-    writeDefault(record, keys::inGameAnalyticsGameCompletedB2);
-    writeDefault(record, keys::inGameAnalyticsGameCompletedC1);
-}
+void writeResumeDefaultsA(GameRecord& record) { visitResumeKeysA(DefaultWriter{record, {}}); }
+void writeResumeDefaultsB(GameRecord& record) { visitResumeKeysB(DefaultWriter{record, {}}); }
+void writeResumeDefaultsC(GameRecord& record) { visitResumeKeysC(DefaultWriter{record, {}}); }
+void writeShortGameFlagDefaults(GameRecord& record) { visitShortGameFlagKeys(DefaultWriter{record, {}}); }
 
 }  // namespace game

@@ -10,6 +10,14 @@ namespace game {
 // consent dates are today ("%d-%m-%Y") and the version is the running one.
 GameRecord buildDefaultRecord(std::string_view today, std::string_view version);
 
+// Brings a record that went through the migrations to all 52 keys, each of
+// its type: a key that is missing or unusable (another type, a language other
+// than the 11, a count below 0) takes gapSource's value when that one is
+// usable, else a new record's value. True when the record changed, so the
+// caller saves it once.
+bool completeRecord(GameRecord& record, const GameRecord& gapSource, std::string_view today,
+                    std::string_view version);
+
 // The fifteen resume keys of the full arenas, written with their defaults.
 void writeResumeDefaultsA(GameRecord& record);
 void writeResumeDefaultsB(GameRecord& record);

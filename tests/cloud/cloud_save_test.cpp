@@ -184,4 +184,36 @@ TEST_F(CloudSaveTest, ComparesAgainstTheFileAsSavedWhenTheSlotAnswers) {
     EXPECT_EQ(uploadedRecord().get(inGameAnalyticsTotalLifeGems), 41);
 }
 
+TEST_F(CloudSaveTest, AThinCloudRecordAheadTakesTheFilesValuesForWhatItLacksOrHoldsUnusable) {
+    auto record = std::make_shared<game::GameRecord>(harness.saveRecord([](game::GameRecord& r) {
+        r.set(gpgsDataUserPref, "logged in");
+        r.set(game::keys::gpgsDataFirstTime, false);
+        r.set(game::keys::gameSettingsLanguageOSRead, true);
+        r.set(game::keys::gameSettingsLanguageUserPref, "fr");
+        r.set(game::keys::consentPopUpShownOnce, true);
+        r.set(game::keys::consentDataGoogleAnalytics, true);
+        r.set(inGameAnalyticsTotalGamePlayed, 2);
+        r.set(inGameAnalyticsTotalLifeGems, 55);
+    }));
+    putInCloud(R"({"inGameAnalyticsTotalGamePlayed": 99, "consentDataGoogleAnalytics": "x",
+                   "gameSettingsLanguageUserPref": "klingon", "inGameAnalyticsTotalLifeGems": -5,
+                   "gameSettingsNightMode": true})");
+
+    game::syncRecordWithCloud(harness.context, record);
+    harness.gameService.finishOpen();
+
+    const game::GameRecord stored = harness.storedRecord();
+    EXPECT_EQ(stored.json(), record->json());
+    EXPECT_EQ(stored.json().size(), game::buildDefaultRecord("03-04-2025", "3.1.1").json().size());
+    EXPECT_EQ(stored.get(inGameAnalyticsTotalGamePlayed), 99);
+    EXPECT_TRUE(stored.get(game::keys::gameSettingsNightMode));
+    EXPECT_EQ(stored.get(inGameAnalyticsTotalLifeGems), 55);
+    EXPECT_EQ(stored.get(game::keys::gameSettingsLanguageUserPref), "fr");
+    EXPECT_TRUE(stored.get(game::keys::consentDataGoogleAnalytics));
+    EXPECT_TRUE(stored.get(game::keys::consentPopUpShownOnce));
+    EXPECT_TRUE(stored.get(game::keys::gameSettingsLanguageOSRead));
+    EXPECT_FALSE(stored.get(game::keys::gpgsDataFirstTime));
+    EXPECT_EQ(stored.get(gpgsDataUserPref), "logged in");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 namespace {
 
+using engine::NodeHandle;
 using engine::Phase;
 using engine::SceneEffect;
 using engine::SceneParams;
@@ -134,5 +135,58 @@ TEST_F(SceneManagerTest, TheTraceNamesEveryChange) {
     engine.scenes.hideOverlay(SceneEffect::none, 0);
     EXPECT_EQ(lines, (Trace{"scene play", "overlay pause", "overlay hidden"}));
 }
+
+// A screen-wide button that counts the taps it takes.
+class TappableScene final : public engine::Scene {
+public:
+    TappableScene(engine::DisplayList& displayList, int& taps) : displayList(displayList), taps(taps) {}
+    void create(const SceneParams&) override {
+        NodeHandle button = displayList.createRect(view(), 0, 0, 10000, 10000);
+        displayList.get(button)->onTap = [this](const engine::TapEvent&) {
+            ++taps;
+            return true;
+        };
+    }
+
+private:
+    engine::DisplayList& displayList;
+    int& taps;
+};
+
+struct EntryTouchCase {
+    const char* what;
+    bool isOverlay;
+    double beganAfterMs;  // from the start of a 400 ms entry
+    double heldMs;
+    int taps;
+};
+
+class TouchesDuringEntry : public SceneManagerTest, public ::testing::WithParamInterface<EntryTouchCase> {};
+
+TEST_P(TouchesDuringEntry, ActOnlyWhenTheyBeganAfterTheSceneFinishedEntering) {
+    const EntryTouchCase& c = GetParam();
+    int taps = 0;
+    engine.scenes.registerScene("button", [&] { return std::make_unique<TappableScene>(engine.displayList, taps); });
+    go("play", 0);
+    engine.advance(20);
+    if (c.isOverlay)
+        engine.scenes.showOverlay("button", SceneEffect::fromBottom, 400, {});
+    else
+        go("button");
+    engine.advance(c.beganAfterMs);
+    engine.touch(engine::TouchPhase::began, 1, 300, 700);
+    engine.advance(c.heldMs);
+    engine.touch(engine::TouchPhase::ended, 1, 300, 700);
+    EXPECT_EQ(taps, c.taps) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TouchesDuringEntry,
+    ::testing::Values(EntryTouchCase{"scene, tap inside the entry", false, 250, 20, 0},
+                      EntryTouchCase{"scene, began inside the entry, ended after it", false, 250, 300, 0},
+                      EntryTouchCase{"scene, began once it is in", false, 420, 20, 1},
+                      EntryTouchCase{"overlay, tap inside the entry", true, 250, 20, 0},
+                      EntryTouchCase{"overlay, began inside the entry, ended after it", true, 250, 300, 0},
+                      EntryTouchCase{"overlay, began once it is in", true, 420, 20, 1}));
 
 }  // namespace

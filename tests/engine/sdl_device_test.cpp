@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -49,6 +53,49 @@ TEST_F(SdlDeviceTest, FormatsTodayAsDayMonthYear) {
     std::tm local{};
     localtime_r(&now, &local);
     EXPECT_EQ(std::stoi(date.substr(6)), local.tm_year + 1900);
+}
+
+// Sets the locale variables for one test and puts back what was there.
+class LocaleEnvironment final {
+public:
+    LocaleEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
+        set("LC_ALL", lcAll);
+        set("LC_MESSAGES", lcMessages);
+        set("LANG", lang);
+        set("LANGUAGE", nullptr);
+    }
+    ~LocaleEnvironment() {
+        for (const auto& [name, value] : saved) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+    LocaleEnvironment(const LocaleEnvironment&) = delete;
+    LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
+
+private:
+    void set(const char* name, const char* value) {
+        const char* before = std::getenv(name);
+        saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST_F(SdlDeviceTest, TheLocaleFollowsThePlatformsPrecedence) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* identifier;
+    };
+    const Case cases[] = {
+        {"ar_EG.UTF-8", "ja_JP.UTF-8", "en_US.UTF-8", "ar_EG"},
+        {nullptr, "ja_JP.UTF-8", "en_US.UTF-8", "ja_JP"},
+        {"", "zh_TW.UTF-8@pinyin", "en_US.UTF-8", "zh_TW"},
+        {nullptr, nullptr, "fr_FR.UTF-8", "fr_FR"},
+    };
+    for (const Case& c : cases) {
+        LocaleEnvironment environment(c.lcAll, c.lcMessages, c.lang);
+        EXPECT_EQ(device().localeIdentifier(), c.identifier) << c.identifier;
+    }
 }
 
 TEST_F(SdlDeviceTest, ReportsPlatformPixelsAndKeepAwake) {

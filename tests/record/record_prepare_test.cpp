@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -41,6 +42,12 @@ public:
 };
 
 Json goldenDefaults() { return Json::parse(readFileText(fs::path(BLIPBASH_TEST_DATA_DIR) / "record" / "defaults.json")); }
+
+std::set<std::string> keyNames(const Json& record) {
+    std::set<std::string> names;
+    for (const auto& [name, value] : record.items()) names.insert(name);
+    return names;
+}
 
 class PrepareRecordTest : public ::testing::Test {
 protected:
@@ -185,8 +192,13 @@ const std::vector<MigrationCase>& migrationCases() {
           {"inGameAnalyticsSecondIncrementAddedB", "false"}, {"inGameAnalyticsTimeLeftC", "300"},
           {"inGameAnalyticsLastTableSizeC", "26"}},
          {"gameData.json"}, 1},
-        {"PresentTimeLeftALeavesAnAbsentArenaCKeyAbsent", [](Json& r) { r.erase("inGameAnalyticsTimeLeftC"); }, {},
-         {}, {{"inGameAnalyticsTimeLeftC", ""}, {"inGameAnalyticsTimeLeftA", "30"}}, {"gameData.json"}, 0},
+        // The resume migration does not fire; completing the record fills the one key.
+        {"PresentTimeLeftAStillGetsAnAbsentArenaCKey",
+         [](Json& r) {
+             r.erase("inGameAnalyticsTimeLeftC");
+             r["inGameAnalyticsTimeLeftA"] = 12;
+         },
+         {}, {}, {{"inGameAnalyticsTimeLeftC", "300"}, {"inGameAnalyticsTimeLeftA", "12"}}, {"gameData.json"}, 1},
         {"AbsentA1FlagSetsAllSixShortGameFlags",
          [](Json& r) {
              r.erase("inGameAnalyticsGameCompletedA1");
@@ -196,6 +208,36 @@ const std::vector<MigrationCase>& migrationCases() {
          {{"inGameAnalyticsGameCompletedA1", "false"}, {"inGameAnalyticsGameCompletedB2", "false"},
           {"inGameAnalyticsGameCompletedC1", "false"}},
          {"gameData.json"}, 1},
+        {"MissingAndUnusableValuesTakeTheirDefaultsInOneSave",
+         [](Json& record) {
+             for (const char* key : {"inGameAnalyticsTotalLifeGems", "consentDataAppodealDate", "inGameAnalyticsTimeLeftC",
+                                     "gpgsDataUserPref", "inGameAnalyticsGameCompletedC1"})
+                 record.erase(key);
+             record["consentDataAppodeal"] = "x";
+             record["gameSettingsLanguageUserPref"] = "klingon";
+             record["inGameAnalyticsHighestScore"] = -5;
+             record["inGameAnalyticsTotalScore"] = 70;
+             record["gameSettingsNightMode"] = true;
+         },
+         {}, {},
+         {{"inGameAnalyticsTotalLifeGems", "20"}, {"consentDataAppodealDate", "\"05-03-2021\""},
+          {"inGameAnalyticsTimeLeftC", "300"}, {"gpgsDataUserPref", "\"logged out\""},
+          {"inGameAnalyticsGameCompletedC1", "false"}, {"consentDataAppodeal", "false"},
+          {"gameSettingsLanguageUserPref", "\"en\""}, {"inGameAnalyticsHighestScore", "0"},
+          {"inGameAnalyticsTotalScore", "70"}, {"gameSettingsNightMode", "true"}},
+         {"gameData.json"}, 1},
+        {"PerArenaMoveWithoutAnyLevelKeyGivesLevelZero",
+         [](Json& record) {
+             for (const char* arena : {"A", "B", "C", "D"}) {
+                 record.erase(std::string("inGameAnalyticsMaxLevelReached") + arena);
+                 record.erase(std::string("inGameAnalyticsGameCompleted") + arena);
+             }
+             record["inGameAnalyticsGameCompleted"] = true;
+         },
+         {}, {},
+         {{"inGameAnalyticsMaxLevelReachedA", "0"}, {"inGameAnalyticsGameCompletedA", "true"},
+          {"inGameAnalyticsMaxLevelReachedB", "0"}, {"inGameAnalyticsGameCompleted", ""}},
+         {"gameData.json"}, 2},
     };
     return cases;
 }
@@ -217,6 +259,7 @@ TEST_P(MigrationTable, GivesTheRecordFilesAndSaves) {
 
     EXPECT_EQ(store.saves, c.saves);
     EXPECT_EQ(filesInFolder(), c.filesAfter);
+    EXPECT_EQ(keyNames(record.json()), keyNames(goldenDefaults()));
     for (const auto& [key, valueText] : c.expected) {
         SCOPED_TRACE(key);
         const auto found = record.json().find(key);
@@ -286,6 +329,24 @@ TEST_F(PrepareRecordTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotWrittenOve
 
     EXPECT_EQ(readFileText(folder / "gameData.json"), "{\"inGameAnalyticsTotalGamePlayed\": 40,");
     EXPECT_EQ(record.json(), goldenDefaults());
+}
+
+TEST_F(PrepareRecordTest, WithEveryKeptAsideNameOfTheDayTakenTheRecordLivesInMemory) {
+    const std::string damaged = "{\"inGameAnalyticsTotalGamePlayed\": 40,";
+    writeFile("gameData.json", damaged);
+    writeFile("gameData.json.unreadable-05-03-2021", "kept");
+    for (int copy = 2; copy <= 100; ++copy) writeFile("gameData.json.unreadable-05-03-2021-" + std::to_string(copy), "kept");
+    CountingStore store(folder);
+
+    game::GameRecord record = game::prepareRecord(store, today, version);
+    record.set(game::keys::inGameAnalyticsTotalGamePlayed, 3);
+    EXPECT_TRUE(record.save(store));
+
+    EXPECT_EQ(readFileText(folder / "gameData.json"), damaged);
+    std::optional<game::GameRecord> reloaded = game::GameRecord::load(store);
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->get(game::keys::inGameAnalyticsTotalGamePlayed), 3);
+    EXPECT_EQ(filesInFolder().size(), 101u);
 }
 
 }  // namespace

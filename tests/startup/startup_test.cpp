@@ -108,6 +108,22 @@ TEST_F(StartupTest, LaterLaunchesKeepTheStoredLanguageAndCheckIt) {
     EXPECT_EQ(game::startGame(otherEngine, options())->context().currentLanguage, "en");
 }
 
+TEST_F(StartupTest, AnUnreadableRecordThatCannotBeKeptAsideOutlivesAWholeLaunch) {
+    fs::create_directories(dataDir);
+    const std::string damaged = "{\"inGameAnalyticsTotalGamePlayed\": 40,";
+    std::ofstream(dataDir / "gameData.json") << damaged;
+    const std::string aside = "gameData.json.unreadable-" + backend.today;
+    std::ofstream(dataDir / aside) << "kept";
+    for (int copy = 2; copy <= 100; ++copy) std::ofstream(dataDir / (aside + "-" + std::to_string(copy))) << "kept";
+    backend.locale = "es_ES";
+
+    auto game = game::startGame(engine, options());
+    engine.advance(1000);  // language, sign-in and the cloud sync all save
+
+    EXPECT_EQ(testing_support::readFileText(dataDir / "gameData.json"), damaged);
+    EXPECT_EQ(game->context().currentLanguage, "es");
+}
+
 TEST_F(StartupTest, TheBackKeyRouterIsInstalled) {
     auto game = game::startGame(engine, options());
     engine.scenes.gotoScene("scoreboardScreen", engine::SceneEffect::none, 0, game->context().sceneParams());

@@ -70,7 +70,8 @@ void PlayDriver::enter(const std::string& sceneName, const engine::SceneParams& 
     params.set("scoreTo", 0.0).set("overlayFrom", 0.0).set("playTimeTo", 30.0);
     for (const char* key : {"scoreTo", "overlayFrom", "playTimeTo", "emojiTableFrom"})
         if (std::optional<double> value = extra.number(key)) params.set(key, *value);
-    engine.scenes.gotoScene(sceneName, engine::SceneEffect::fromBottom, 600.0, std::move(params));
+    // A short entry: the board takes touches only once the screen is in.
+    engine.scenes.gotoScene(sceneName, engine::SceneEffect::fromBottom, 200.0, std::move(params));
 }
 
 game::PlayScreen* PlayDriver::screen() const {
@@ -87,7 +88,8 @@ std::optional<int> PlayDriver::target() const {
 
 bool PlayDriver::tapEmoji(int emojiNumber) {
     game::PlayScreen* play = screen();
-    if (!play) return false;
+    // A touch during a scene's entry reaches no control.
+    if (!play || engine.scenes.isTransitioning()) return false;
     const game::BoardEmoji* emoji = play->playEngine()->board().find(emojiNumber);
     if (!emoji || !engine.displayList.isAlive(emoji->object)) return false;
     const engine::Point at = engine.displayList.worldTransform(emoji->object).apply({0.0, 0.0});
