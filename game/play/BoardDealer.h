@@ -12,6 +12,8 @@ namespace game {
 // What the dealer needs to know about the game when a board is dealt.
 struct DealRequest {
     int score = 0;
+    int levelNumber = 1;
+    int boardsDealt = 0;  // since the screen was shown
     int tableSize = 3;  // the current one, kept by a deal past the last level
     bool useSavedState = false;
     int savedEmojiCount = 0;  // emoji left when the saved game's scene was removed
@@ -31,6 +33,7 @@ struct TimeBonusGrant {
 // and draws nothing.
 struct LevelPlan {
     bool isEmptyDeal = false;
+    bool isReported = true;  // the analytics event, empty deals included
     int layout = 0;
     int levelNumber = 1;
     int tableSize = 3;

@@ -27,6 +27,7 @@ std::string achievementId(Achievement achievement) {
     case levelFourteenReached: return settings::achievementLevel14Reached;
     case arenaACompleted: return settings::achievementArenaACompleted;
     case arenaBCompleted: return settings::achievementArenaBCompleted;
+    case arenaCCompleted: return settings::achievementArenaCCompleted;
     case emojiSavedFirst: return settings::achievementEmojiSaved1;
     case emojiSavedSecond: return settings::achievementEmojiSaved2;
     case emojiSavedThird: return settings::achievementEmojiSaved3;

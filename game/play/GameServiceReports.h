@@ -34,6 +34,7 @@ enum class Achievement {
     levelFourteenReached,
     arenaACompleted,
     arenaBCompleted,
+    arenaCCompleted,
     emojiSavedFirst,
     emojiSavedSecond,
     emojiSavedThird,

@@ -23,7 +23,7 @@ SavedGame freshSavedGame(const ResumeKeys& keys) {
 
 SavedGame readSavedGame(const GameRecord& record, const ResumeKeys& keys, int totalLevels) {
     SavedGame saved;
-    saved.secondsLeft = record.get(keys.timeLeft);
+    saved.secondsLeft = std::max(record.get(keys.timeLeft), 0);
     for (const RecordKey<bool>& key : keys.timeBonusAdded) saved.timeBonusAdded.push_back(record.get(key));
     saved.levelNumber = std::clamp(record.get(keys.lastLevel), 1, std::max(totalLevels, 1));
     saved.score = std::max(record.get(keys.lastScore), 0);
@@ -39,10 +39,14 @@ StartParams StartParams::from(const engine::SceneParams& params) {
 GameStart chooseGameStart(const PlayScreenConfig& config, int firstTableSize, const std::optional<SavedGame>& saved,
                           const StartParams& params) {
     GameStart start;
+    start.levelNumber = config.freshLevelNumber;
     start.tableSize = firstTableSize;
     start.secondsLeft = config.startingSeconds;
     if (config.resumeKeys) start.timeBonusAdded.assign(config.resumeKeys->timeBonusAdded.size(), false);
-    if (saved && saved->secondsLeft > 1) {
+    const bool isOverlayReplay = wholeNumber(params.overlayFrom) == 1;
+    const int scoreTo = isOverlayReplay ? 0 : wholeNumber(params.scoreTo).value_or(0);
+    const bool continuesForRevive = scoreTo > 0 && config.reviveContinuesSavedGame;
+    if (saved && (saved->secondsLeft > 1 || continuesForRevive)) {
         start.score = saved->score;
         start.levelNumber = saved->levelNumber;
         start.tableSize = saved->emojiLeft;
@@ -50,8 +54,6 @@ GameStart chooseGameStart(const PlayScreenConfig& config, int firstTableSize, co
         start.timeBonusAdded = saved->timeBonusAdded;
         start.useSavedState = true;
     }
-    if (wholeNumber(params.overlayFrom) == 1) return start;
-    const int scoreTo = wholeNumber(params.scoreTo).value_or(0);
     if (scoreTo <= 0) return start;
     start.isRevive = true;
     start.score = scoreTo;

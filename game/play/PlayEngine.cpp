@@ -191,7 +191,7 @@ GameChanges PlayEngine::gameChanges() const {
     changes.correctTapsByEmoji = playState.correctTapsByEmoji;
     // A completed game is over: the next visit starts a new one rather than
     // completing and counting this one again.
-    if (config.resumeKeys && playState.gameCompleted) {
+    if (config.resumeKeys && playState.gameCompleted && !config.keepsCompletedGame) {
         changes.resume = freshSavedGame(*config.resumeKeys);
     } else if (config.resumeKeys) {
         changes.resume = SavedGame{playState.secondsLeft,

@@ -174,6 +174,8 @@ void PlayEngine::gameLevels() {
     const LayoutArea area = layoutArea();
     DealRequest request;
     request.score = playState.score;
+    request.levelNumber = playState.levelNumber;
+    request.boardsDealt = playState.boardsDealt;
     request.tableSize = playState.tableSize;
     request.useSavedState = playState.useSavedState;
     request.savedEmojiCount = settings.savedEmojiCount;
@@ -185,9 +187,10 @@ void PlayEngine::gameLevels() {
     playState.reviveEmojiCount.reset();
     playState.isDealtEmptyOnPurpose = plan.isEmptyDeal;
     if (plan.isEmptyDeal) {
-        logLevelUp();
+        if (plan.isReported) logLevelUp();
         return;
     }
+    ++playState.boardsDealt;
     playState.tableSize = plan.tableSize;
     if (plan.consumesSavedState) playState.useSavedState = false;
     playState.levelNumber = plan.levelNumber;
@@ -206,9 +209,9 @@ void PlayEngine::gameLevels() {
             far->fill = engine::Paint::gradient(base, *plan.farDiscColour, engine::GradientDirection::right);
     }
     if (plan.nearDiscColour) colorChange(base, *plan.nearDiscColour);
+    if (plan.movesStars) rearrangeStars();
     if (!plan.isReviveBoard) {
         if (plan.timeBonus) giveTimeBonus(*plan.timeBonus);
-        if (plan.movesStars) rearrangeStars();
         payLifeGems(plan.lifeGems);
     }
     for (const PlannedEmoji& emoji : config.dealer->layBoard(plan, engine.random, area))
@@ -270,6 +273,8 @@ void PlayEngine::emojiTargetFinder() {
         grow.easing = engine::Easing::inOutBack;
         grow.time = entries.size() == 1 ? 1500.0 : 75.0;
         engine.tweens.to(playView.targetEmojiImage, std::move(grow));
+    } else if (config.completesOnEmptyLastBoard && playState.levelNumber == playState.totalLevels) {
+        playState.gameCompleted = true;
     }
     playState.timeOneForReaction = engine.clock.now();
 }

@@ -29,6 +29,9 @@ struct PlayScreenConfig {
     int totalLevels = 1;
     int startingSeconds = 30;
     int pointsPerTap = 5;
+    // The level before a fresh game's first deal, for dealers that raise it
+    // with every board.
+    int freshLevelNumber = 1;
     const ResumeKeys* resumeKeys = nullptr;  // null: every start is fresh
     RecordKey<bool> completionFlagKey;
     const RecordKey<int>* maxLevelKey = nullptr;
@@ -37,6 +40,13 @@ struct PlayScreenConfig {
     // The record is saved at removal even when the game is not counted, so
     // a single correct tap keeps its emoji counter.
     bool savesUncountedGames = false;
+    // A revive continues the saved level and board even when the clock ran out.
+    bool reviveContinuesSavedGame = false;
+    // A target search that finds the last level's board empty completes the game.
+    bool completesOnEmptyLastBoard = false;
+    // A completed game stays saved as it ended, so every later visit leads
+    // to the congratulations until the scoreboard resets the arena.
+    bool keepsCompletedGame = false;
     engine::Color discColorNight;
     engine::Color discColorDay;
     double starScale = 0.32;

@@ -2,6 +2,7 @@
 
 #include "game/play/PlayScreenConfig.h"
 #include "game/play/arenaA/PlayScreenConfigsA.h"
+#include "game/play/arenaC/PlayScreenConfigsC.h"
 
 #include <array>
 #include <string_view>
@@ -25,8 +26,8 @@ inline constexpr std::array<PlayScreenEntry, 9> playScreens{{
     {"playScreenB1", 120, 80, nullptr},
     {"playScreenB2", 120, 85, nullptr},
     {"playScreenB", 120, 120, nullptr},
-    {"playScreenC1", 300, 100, nullptr},
-    {"playScreenC", 300, 300, nullptr},
+    {"playScreenC1", 300, 100, &playScreenC1Config},
+    {"playScreenC", 300, 300, &playScreenCConfig},
 }};
 
 inline const PlayScreenEntry* findPlayScreen(std::string_view sceneName) {

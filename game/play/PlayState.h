@@ -39,6 +39,7 @@ struct PlayState {
     bool isRevive = false;          // entered from the game-over screen's revive
     bool hasCountdownStarted = false;
     bool isDealtEmptyOnPurpose = false;
+    int boardsDealt = 0;
     bool isEnding = false;          // wrong tap, time-out or completion under way
     bool hasLeft = false;           // the one scene change out has been made
     std::map<int, int> correctTapsByEmoji;

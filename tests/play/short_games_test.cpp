@@ -52,6 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PerfectGame{"playScreenA", 195, 975, 27, keys::inGameAnalyticsGameCompletedA}),
     [](const auto& test) { return std::string(test.param.scene); });
 
+// Arena C: 24 taps on each 25-emoji board, the last one's tap completing.
+INSTANTIATE_TEST_SUITE_P(
+    ArenaC, PerfectGames,
+    ::testing::Values(PerfectGame{"playScreenC1", 72, 504, 6, keys::inGameAnalyticsGameCompletedC1},
+                      PerfectGame{"playScreenC", 216, 1512, 18, keys::inGameAnalyticsGameCompletedC}),
+    [](const auto& test) { return std::string(test.param.scene); });
+
 TEST(ShortGames, AReviveAtOrAboveTheLastThresholdDealsThePlayableLastLevel) {
     PlayDriver driver;
     engine::SceneParams revive;
