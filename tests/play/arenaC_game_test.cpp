@@ -143,6 +143,26 @@ TEST(ArenaC, ATimeOutSavesNoSecondsSoTheNextEntryIsFresh) {
     EXPECT_EQ(driver.play().state().secondsLeft, 300);
 }
 
+TEST(ArenaC, OnceTheTimeOutBeginsNoBoardIsDealtAndNoTapCounts) {
+    PlayDriver driver;
+    saveGameC(driver, {2, 3, 100, 2});
+    driver.enter("playScreenC");
+    driver.advance(2450);  // the clock reads 0; the game loop sees it at 2500 ms
+    ASSERT_TRUE(driver.tapTarget());
+    driver.advance(60);
+    const game::PlayState& state = driver.play().state();
+    ASSERT_TRUE(state.isEnding);
+    EXPECT_EQ(driver.play().board().size(), 1u);
+    EXPECT_EQ(state.levelNumber, 3);
+    EXPECT_EQ(state.currentPlayGemNumberEarned, 2);
+    EXPECT_TRUE(driver.tapTarget());
+    EXPECT_EQ(state.score, 107);
+    driver.advance(2100);
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    EXPECT_EQ(driver.lastArrivalParams.number("timeLeftFrom"), 0.0);
+    EXPECT_EQ(driver.lastArrivalParams.number("emojiTableFrom"), 1.0);
+}
+
 TEST(ArenaC, ACountedGameSendsItsSevenAchievementCallsInOrder) {
     PlayDriver driver;
     game::GameRecord record = driver.storedRecord();
