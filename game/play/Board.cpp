@@ -35,6 +35,11 @@ BoardEmoji* Board::find(engine::NodeHandle object) {
     return found == emoji.end() ? nullptr : &*found;
 }
 
+const BoardEmoji* Board::find(engine::NodeHandle object) const {
+    auto found = std::ranges::find(emoji, object, &BoardEmoji::object);
+    return found == emoji.end() ? nullptr : &*found;
+}
+
 bool Board::contains(int emojiNumber) const { return find(emojiNumber) != nullptr; }
 
 std::vector<int> Board::numbers() const {

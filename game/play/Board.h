@@ -31,6 +31,7 @@ public:
     BoardEmoji* find(int emojiNumber);
     const BoardEmoji* find(int emojiNumber) const;
     BoardEmoji* find(engine::NodeHandle object);
+    const BoardEmoji* find(engine::NodeHandle object) const;
     bool contains(int emojiNumber) const;
 
     std::size_t size() const { return emoji.size(); }

@@ -2,6 +2,7 @@
 
 #include "game/play/PlayScreenConfig.h"
 #include "game/play/arenaA/PlayScreenConfigsA.h"
+#include "game/play/arenaB/PlayScreenConfigsB.h"
 #include "game/play/arenaC/PlayScreenConfigsC.h"
 
 #include <array>
@@ -25,7 +26,7 @@ inline constexpr std::array<PlayScreenEntry, 9> playScreens{{
     {"playScreenA", 30, 30, &playScreenAConfig},
     {"playScreenB1", 120, 80, nullptr},
     {"playScreenB2", 120, 85, nullptr},
-    {"playScreenB", 120, 120, nullptr},
+    {"playScreenB", 120, 120, &playScreenBConfig},
     {"playScreenC1", 300, 100, &playScreenC1Config},
     {"playScreenC", 300, 300, &playScreenCConfig},
 }};

@@ -43,13 +43,16 @@ TEST_P(PerfectGames, APlayerWhoNeverMissesReachesTheCongratulations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ArenaA, PerfectGames,
+    Arenas, PerfectGames,
     ::testing::Values(PerfectGame{"playScreenA1", 22, 110, 4, keys::inGameAnalyticsGameCompletedA1},
                       PerfectGame{"playScreenA2", 46, 230, 5, keys::inGameAnalyticsGameCompletedA2},
                       PerfectGame{"playScreenA3", 69, 345, 10, keys::inGameAnalyticsGameCompletedA3},
                       // Levels 1 to 19, the last board of 25 played down to one: 195 taps;
                       // the board dealt after the completing tap pays its 2 gems too.
-                      PerfectGame{"playScreenA", 195, 975, 27, keys::inGameAnalyticsGameCompletedA}),
+                      PerfectGame{"playScreenA", 195, 975, 27, keys::inGameAnalyticsGameCompletedA},
+                      // One full board per level, 14 taps on the last: 6 points a tap and
+                      // 2 gems a board, the board after the completing tap included.
+                      PerfectGame{"playScreenB", 193, 1158, 32, keys::inGameAnalyticsGameCompletedB}),
     [](const auto& test) { return std::string(test.param.scene); });
 
 // Arena C: 24 taps on each 25-emoji board, the last one's tap completing.

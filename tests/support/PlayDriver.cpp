@@ -92,7 +92,18 @@ bool PlayDriver::tapEmoji(int emojiNumber) {
     if (!play || engine.scenes.isTransitioning()) return false;
     const game::BoardEmoji* emoji = play->playEngine()->board().find(emojiNumber);
     if (!emoji || !engine.displayList.isAlive(emoji->object)) return false;
-    const engine::Point at = engine.displayList.worldTransform(emoji->object).apply({0.0, 0.0});
+    const engine::NodeHandle object = emoji->object;
+    auto centre = [&] { return engine.displayList.worldTransform(object).apply({0.0, 0.0}); };
+    // As a player would, waits until no other emoji passes over the one aimed at.
+    for (int wait = 0; wait < 40; ++wait) {
+        const engine::Point point = centre();
+        const std::vector<engine::NodeHandle> hits = engine.displayList.hitTest(play->view(), point.x, point.y);
+        const game::BoardEmoji* above = hits.empty() ? nullptr : play->playEngine()->board().find(hits.front());
+        if (!above || above->object == object) break;
+        advance(25.0);
+    }
+    if (!engine.displayList.isAlive(object)) return false;
+    const engine::Point at = centre();
     engine.touch(engine::TouchPhase::began, 1, at.x, at.y);
     engine.touch(engine::TouchPhase::ended, 1, at.x, at.y);
     return true;

@@ -1,0 +1,28 @@
+#include "game/play/arenaB/ArenaBRules.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+using enum ProgressMeasure;
+
+// Each threshold is one full board of the level it closes: 6 points a tap.
+constexpr std::array<int, 14> bChanges{60, 132, 210, 306, 372, 444, 558, 606, 750, 792, 858, 900, 990, 1074};
+
+// 0.02 content widths a level from level 2 on.
+constexpr std::array<ProgressWidth, 15> bWidths{{
+    {unchanged, 0.0},     {contentWidth, 0.04}, {contentWidth, 0.06}, {contentWidth, 0.08}, {contentWidth, 0.1},
+    {contentWidth, 0.12}, {contentWidth, 0.14}, {contentWidth, 0.16}, {contentWidth, 0.18}, {contentWidth, 0.2},
+    {contentWidth, 0.22}, {contentWidth, 0.24}, {contentWidth, 0.26}, {contentWidth, 0.28}, {contentWidth, 0.3},
+}};
+
+constexpr std::array<TimeBonus, 1> bBonuses{{{7, 160}}};
+constexpr std::array<int, 2> bStarLevels{1, 7};
+
+}  // namespace
+
+constinit const ScoreBandRules playScreenBRules{"playScreenB", 1, 15, 15, 120, bChanges, bWidths, 6, bBonuses,
+                                                bStarLevels, true};
+
+}  // namespace game
