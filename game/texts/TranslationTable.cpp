@@ -19,8 +19,8 @@ constexpr std::array<TranslationRow, 31> rows = {{
       "Publicidade", "Реклама", "广告", "廣告"}},
     {"Average blipbashed per game",
      {"Average blipbashed per game", "متوسط الإصابات لكل لعبة", "Ø Treffer pro Spiel",
-      "Media de aciertos por partida", "Emojis touchés en moyenne", "Media emoji colpite a partita",
-      "1ゲームの平均ヒット数", "Média de acertos por jogo", "Среднее попаданий за игру",
+      "Media de aciertos por partida", "Emojis touchés par partie", "Media emoji colpite a partita",
+      "1ゲームの平均ヒット数", "Média de acertos por jogo", "Среднее число попаданий за игру",
       "每局平均命中数", "每局平均命中數"}},
     {"Average response time",
      {"Average response time", "متوسط زمن الاستجابة", "Ø Reaktionszeit",
@@ -145,22 +145,22 @@ constexpr std::array<TranslationRow, 31> rows = {{
       "Le tue scelte sulla privacy", "プライバシーの設定", "Suas escolhas de privacidade",
       "Ваши настройки конфиденциальности", "您的隐私选择", "您的隱私選擇"}},
     {"measurement-para",
-     {"Allow anonymous usage data, such as the screens you visit, to help us improve the game. "
-      "Nothing that identifies you is shared.",
+     {"Allow the collection of anonymous usage data, such as the screens you visit, to help us "
+      "improve the game. Nothing that identifies you is shared.",
       "اسمح بجمع بيانات استخدام مجهولة، مثل الشاشات التي تزورها، لمساعدتنا على تحسين اللعبة. "
       "لا نشارك أي شيء يكشف هويتك.",
-      "Erlaube anonyme Nutzungsdaten, etwa welche Bildschirme du öffnest, damit wir das Spiel "
-      "verbessern können. Nichts, was dich identifiziert, wird weitergegeben.",
-      "Permite datos de uso anónimos, como las pantallas que visitas, para ayudarnos a mejorar "
-      "el juego. No compartimos nada que te identifique.",
+      "Erlaube die Erfassung anonymer Nutzungsdaten, etwa welche Bildschirme du öffnest, damit "
+      "wir das Spiel verbessern können. Nichts, was dich identifiziert, wird weitergegeben.",
+      "Permite la recogida de datos de uso anónimos, como las pantallas que visitas, para "
+      "ayudarnos a mejorar el juego. No compartimos nada que te identifique.",
       "Autorisez la collecte de données d'utilisation anonymes, comme les écrans consultés, pour "
       "nous aider à améliorer le jeu. Rien qui vous identifie n'est partagé.",
       "Consenti la raccolta di dati d'uso anonimi, come le schermate che visiti, per aiutarci a "
       "migliorare il gioco. Nulla che ti identifichi viene condiviso.",
       "ゲームの改善のため、開いた画面などの匿名の利用データの収集を許可してください。"
       "あなたを特定できる情報は共有しません。",
-      "Permita dados de uso anônimos, como as telas que você visita, para nos ajudar a melhorar "
-      "o jogo. Nada que identifique você é compartilhado.",
+      "Permita a coleta de dados de uso anônimos, como as telas que você visita, para nos ajudar "
+      "a melhorar o jogo. Nada que identifique você é compartilhado.",
       "Разрешите сбор анонимных данных об использовании, например какие экраны вы открываете, "
       "чтобы мы могли улучшать игру. Данные, по которым вас можно узнать, не передаются.",
       "允许收集匿名使用数据（例如您访问的页面），帮助我们改进游戏。"

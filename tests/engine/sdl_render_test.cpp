@@ -3,6 +3,7 @@
 #include "engine/particles/EmitterParams.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/sdl/SdlBackend.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -23,9 +24,7 @@ constexpr int pixelHeight = 640;
 constexpr int contentWidth = 180;
 constexpr int contentHeight = 300;
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
+using Rgb = testing_support::ScreenPixels::Rgb;
 
 void writeSolidPng(const std::filesystem::path& path, int width, int height, std::array<SDL_Color, 2> halves) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -38,27 +37,15 @@ void writeSolidPng(const std::filesystem::path& path, int width, int height, std
     SDL_FreeSurface(surface);
 }
 
-// A screenshot, read back through a PNG as a player's tool would see it.
+// A screenshot in content units.
 class Screenshot {
 public:
-    Screenshot(const std::string& path, const ContentMetrics& view) : metrics(view) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (loaded) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Screenshot() { SDL_FreeSurface(surface); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
+    Screenshot(const std::string& path, const ContentMetrics& view) : pixels(path), metrics(view) {}
 
-    bool isLoaded() const { return surface != nullptr; }
-    int width() const { return surface->w; }
-    int height() const { return surface->h; }
-    Rgb pixel(int x, int y) const {
-        const auto* bytes = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {bytes[0], bytes[1], bytes[2]};
-    }
+    bool isLoaded() const { return pixels.isLoaded(); }
+    int width() const { return pixels.width(); }
+    int height() const { return pixels.height(); }
+    Rgb pixel(int x, int y) const { return pixels.pixel(x, y); }
     // The pixel under a content point.
     Rgb at(double x, double y) const {
         return pixel(static_cast<int>((x - metrics.originX) * metrics.scale),
@@ -76,8 +63,8 @@ public:
     }
 
 private:
+    testing_support::ScreenPixels pixels;
     ContentMetrics metrics;
-    SDL_Surface* surface = nullptr;
 };
 
 void expectNear(Rgb actual, Rgb expected, const char* what, int tolerance = 24) {

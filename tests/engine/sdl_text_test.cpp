@@ -1,15 +1,12 @@
 #include "engine/display/DisplayList.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlTextCache.h"
+#include "tests/support/ScreenPixels.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -43,22 +40,10 @@ protected:
         DisplayList list;
         list.setTextMeasurer(&backend->textMeasurer());
         list.createText(list.root(), style, 160, 240);
-        backend->render(list);
-        const std::string path =
-            (std::filesystem::temp_directory_path() / ("blipbash-sdl-text-" + std::to_string(getpid()) + ".png"))
-                .string();
-        EXPECT_TRUE(backend->saveScreenshot(path));
-        backend->present();
+        const testing_support::ScreenPixels shot = testing_support::ScreenPixels::capture(*backend, list);
         std::vector<int> grey;
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            for (int y = 0; y < surface->h; ++y)
-                for (int x = 0; x < surface->w; ++x)
-                    grey.push_back(static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4]);
-            SDL_FreeSurface(surface);
-            SDL_FreeSurface(loaded);
-        }
-        std::filesystem::remove(path);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) grey.push_back(shot.grey(x, y));
         return grey;
     }
 

@@ -2,9 +2,8 @@
 #include "engine/display/DisplayList.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/texts/translations.h"
+#include "tests/support/ScreenPixels.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,21 +34,15 @@ TEST(TranslationsOnScreen, EveryLanguageDrawsItsText) {
     const std::string path = testing::TempDir() + "/blipbash-languages.png";
     ASSERT_TRUE(backend.saveScreenshot(path));
 
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const testing_support::ScreenPixels shot(path);
+    ASSERT_TRUE(shot.isLoaded());
     for (std::size_t row = 0; row < codes.size(); ++row) {
         const int y = static_cast<int>(rowHeight * static_cast<double>(row + 1));
         int ink = 0;
         for (int dy = -12; dy <= 12; ++dy)
-            for (int x = 0; x < shot->w; ++x) {
-                const auto* pixel = static_cast<const Uint8*>(shot->pixels) + (y + dy) * shot->pitch + x * 4;
-                if (pixel[0] < 128) ++ink;
-            }
+            for (int x = 0; x < shot.width(); ++x) ink += shot.grey(x, y + dy) < 128;
         EXPECT_GT(ink, 200) << codes[row];
     }
-    SDL_FreeSurface(shot);
 }
 
 }  // namespace
