@@ -71,5 +71,8 @@ inline constexpr MotionKind swayKind{sharedSway, std::nullopt};
 inline constexpr MotionKind pulseAndBobKind{sharedPulse, sharedBob};
 inline constexpr MotionKind bobKind{sharedBob, std::nullopt};
 inline constexpr MotionKind dropInOnly{};
+// Both scales to 0.4 and back, the minor emoji 750 ms late: arena B's kind 11
+// and arena C's kind 6.
+inline constexpr MotionKind fixedPulseKind{pulseLoop(0.4, 0.4, 1500.0), std::nullopt, 750.0};
 
 }  // namespace game

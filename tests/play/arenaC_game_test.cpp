@@ -1,9 +1,13 @@
 #include "tests/support/PlayDriver.h"
 
 #include "game/play/GameServiceIds.h"
+#include "game/play/arenaC/ArenaCGrid.h"
 #include "game/record/GameRecordKeys.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -75,6 +79,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ArenaCEntry{"clampedRecord", {-5, 40, -3, 900}, {}, 1, 0, 300, 25},
                       ArenaCEntry{"clampedCount", {90, 40, 100, 900}, {}, 9, 100, 90, 25}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ArenaC, TheGridPulsesAsACheckerboardToOneScale) {
+    PlayDriver driver;
+    driver.enter("playScreenC");
+    const std::vector<game::BoardEmoji>& board = driver.play().board().entries();
+    ASSERT_EQ(board.size(), 25u);
+    std::set<int> numbers;
+    for (const game::BoardEmoji& emoji : board) numbers.insert(emoji.emojiNumber);
+    EXPECT_EQ(numbers.size(), 25u);
+    auto scaleOf = [&](std::size_t k) { return driver.engine.displayList.get(board[k].object)->xScale; };
+    driver.advance(500);
+    for (std::size_t k = 0; k < board.size(); ++k) {
+        const bool major = game::arenaC::isMajorCell(game::arenaC::cellOfSlot(static_cast<int>(k) + 1));
+        if (major)
+            EXPECT_LT(scaleOf(k), 0.69) << k;
+        else
+            EXPECT_DOUBLE_EQ(scaleOf(k), 0.7) << k;
+    }
+    std::vector<double> smallest(board.size(), 0.7);
+    for (int step = 0; step < 150; ++step) {
+        driver.advance(20);
+        for (std::size_t k = 0; k < board.size(); ++k) smallest[k] = std::min(smallest[k], scaleOf(k));
+    }
+    for (std::size_t k = 0; k < board.size(); ++k) EXPECT_NEAR(smallest[k], 0.4, 0.01) << k;
+}
 
 TEST(ArenaC, AGameLeftOnItsLastBoardIsPlayedToTheCongratulations) {
     PlayDriver driver;

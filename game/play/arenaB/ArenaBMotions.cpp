@@ -19,7 +19,7 @@ constexpr std::array<MotionKind, 12> kinds{{
     {travelLoop(moveOneAxis, 0.0, 0.0, 5000.0), std::nullopt, 0.0, true},
     {travelLoop(moveWithShake, 0.0, 0.0, 5000.0), std::nullopt, 0.0, true},
     {travelLoop(moveDiagonal, 0.0, 0.0, 5000.0), std::nullopt, 2500.0},
-    {pulseLoop(0.4, 0.4, 1500.0), std::nullopt, 750.0},
+    fixedPulseKind,
 }};
 
 }  // namespace
