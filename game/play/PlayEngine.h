@@ -21,7 +21,6 @@
 namespace game {
 
 struct StarField;
-struct MotionLoop;
 
 // The sheets a play screen draws from: emoji-1 to emoji-5 by number range,
 // the HUD's extras, and the shared star sheet.
@@ -105,10 +104,6 @@ public:
 
 private:
     void emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot);
-    // A value of the range low..high: low itself when the ends meet, else a whole-number draw.
-    double drawn(double low, double high);
-    std::vector<std::pair<engine::TweenProperty, double>> motionValues(const MotionLoop& motion,
-                                                                       const EmojiPlacement& slot);
     void cancelEffects(const BoardEmoji& emoji);
     void correctTap(BoardEmoji& emoji);
     void wrongTap(BoardEmoji& emoji);

@@ -2,11 +2,8 @@
 
 #include "game/image/EmojiNumbering.h"
 #include "game/play/BoardDealer.h"
-#include "game/play/MotionTable.h"
+#include "game/play/MotionPlan.h"
 #include "game/play/PlayPalette.h"
-
-#include <algorithm>
-#include <cmath>
 
 #include <string>
 
@@ -16,21 +13,6 @@ namespace {
 constexpr const char* emojiErrorText =
     "Error in creating emoji's, sorry for this, the mess up will be fixed soon after being notified.Restart the game "
     "and see if the problem goes away or not. Thank you.";
-
-engine::Tween loop(std::vector<std::pair<engine::TweenProperty, double>> values, double period, double delay) {
-    engine::Tween tween;
-    tween.values = std::move(values);
-    tween.time = period;
-    tween.iterations = engine::Tween::endless;
-    tween.easing = engine::Easing::continuousLoop;
-    tween.tag = emojiTag;
-    tween.delay = delay;
-    return tween;
-}
-
-// The loops start once the drop-in has brought the emoji to its slot, so
-// they sway, bob and blink about where it rests.
-constexpr double dropInMs = 200.0;
 
 }  // namespace
 
@@ -73,8 +55,8 @@ void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement&
 }
 
 void PlayEngine::emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot) {
-    const MotionKind* kind = config.motions->kind(slot.animation);
-    if (kind && kind->needsAnOffset && !slot.xMoveNext && !slot.yMoveNext) return;
+    const MotionPlan motion = planMotion(*config.motions, slot, layoutArea(), engine.random);
+    if (!motion.dropsIn) return;
     const engine::ContentMetrics& metrics = engine.metrics();
     engine::Tween dropIn;
     dropIn.values = {{engine::TweenProperty::x, metrics.contentWidth / 2.0},
@@ -82,52 +64,16 @@ void PlayEngine::emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot) {
     dropIn.time = dropInMs;
     dropIn.easing = engine::Easing::outExpo;
     engine.tweens.from(emoji.object, std::move(dropIn));
-    if (!kind) return;
-    const double delay = slot.majorEmoji.value_or(true) ? dropInMs : std::max(dropInMs, kind->minorDelay);
-    for (const std::optional<MotionLoop>& motion : {kind->first, kind->second}) {
-        if (!motion) continue;
-        engine::Tween tween = loop(motionValues(*motion, slot), drawn(motion->periodLow, motion->periodHigh), delay);
+    for (const MotionTween& loop : motion.loops) {
+        engine::Tween tween;
+        tween.values = loop.values;
+        tween.time = loop.period;
+        tween.iterations = engine::Tween::endless;
+        tween.easing = engine::Easing::continuousLoop;
+        tween.tag = emojiTag;
+        tween.delay = loop.delay;
         emoji.effects.push_back(engine.tweens.to(emoji.object, std::move(tween)));
     }
-}
-
-double PlayEngine::drawn(double low, double high) {
-    if (low == high) return low;
-    return engine.random.between(static_cast<int>(low), static_cast<int>(high));
-}
-
-std::vector<std::pair<engine::TweenProperty, double>> PlayEngine::motionValues(const MotionLoop& motion,
-                                                                               const EmojiPlacement& slot) {
-    using engine::TweenProperty;
-    const engine::ContentMetrics& metrics = engine.metrics();
-    // Travel ranges are fractions of a size, drawn in whole content units.
-    auto travel = [&](double size) { return drawn(motion.low * size, motion.high * size); };
-    switch (motion.shape) {
-    case MotionShape::pulse: {
-        double scale = motion.low;
-        if (motion.takesShrinkFactor && slot.shrinkFactor)
-            scale = *slot.shrinkFactor;
-        else if (motion.low != motion.high)
-            scale = drawn(std::round(motion.low * 100.0), std::round(motion.high * 100.0)) / 100.0;
-        return {{TweenProperty::xScale, scale}, {TweenProperty::yScale, scale}};
-    }
-    case MotionShape::swayX: return {{TweenProperty::x, slot.x + travel(metrics.visibleWidth)}};
-    case MotionShape::bobY: return {{TweenProperty::y, slot.y + travel(metrics.visibleHeight)}};
-    case MotionShape::sweepX: return {{TweenProperty::x, slot.x + travel(metrics.contentWidth)}};
-    case MotionShape::blink: return {{TweenProperty::alpha, 0.0}};
-    case MotionShape::moveOneAxis:
-        if (slot.xMoveNext) return {{TweenProperty::x, slot.x + *slot.xMoveNext}};
-        return {{TweenProperty::y, slot.y + slot.yMoveNext.value_or(0.0)}};
-    case MotionShape::moveWithShake:
-        if (slot.xMoveNext)
-            return {{TweenProperty::x, slot.x + *slot.xMoveNext}, {TweenProperty::y, slot.y + slot.yShake.value_or(0.0)}};
-        return {{TweenProperty::y, slot.y + slot.yMoveNext.value_or(0.0)},
-                {TweenProperty::x, slot.x + slot.xShake.value_or(0.0)}};
-    case MotionShape::moveDiagonal:
-        return {{TweenProperty::x, slot.x + slot.xMoveNext.value_or(0.0)},
-                {TweenProperty::y, slot.y + slot.yMoveNext.value_or(0.0)}};
-    }
-    return {};
 }
 
 void PlayEngine::cancelEffects(const BoardEmoji& emoji) {

@@ -2,6 +2,7 @@
 #include "game/play/GameServiceIds.h"
 #include "game/play/GameServiceReports.h"
 #include "game/play/arenaA/PlayScreenConfigsA.h"
+#include "game/play/arenaB/PlayScreenConfigsB.h"
 #include "game/record/RecordDefaults.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,34 @@ TEST(Achievements, ArenaAReportsItsSixteenCallsInOrder) {
     result.emojiSavedNumber = 0;
     EXPECT_EQ(game::achievementCalls(game::playScreenAConfig, record, result).size(), 2u);
     EXPECT_TRUE(game::achievementCalls(game::playScreenA1Config, record, result).empty());
+}
+
+TEST(Achievements, ArenaBReportsItsEightCallsInTableOrder) {
+    using game::Achievement;
+    GameRecord record;
+    record.set(keys::inGameAnalyticsTotalGamePlayed, 51);
+    record.set(keys::inGameAnalyticsGameCompletedB, true);
+    GameResult result = aGame();
+    result.levelNumber = 14;
+    const auto calls = game::achievementCalls(game::playScreenBConfig, record, result);
+    const std::vector<Achievement> order{Achievement::levelFourteenReached, Achievement::arenaBCompleted,
+                                         Achievement::emojiSavedThird,      Achievement::emojiSavedFourth,
+                                         Achievement::lifeGemsThird,        Achievement::lifeGemsFourth,
+                                         Achievement::lifeGemsFifth,        Achievement::gamesPlayedSecond};
+    ASSERT_EQ(calls.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(calls[i].achievement, order[i]) << i;
+    EXPECT_TRUE(calls[1].isUnlock);
+    EXPECT_EQ(calls[2].steps, result.emojiSavedNumber);
+    EXPECT_EQ(calls[4].steps, result.currentPlayGemNumberEarned);
+    EXPECT_EQ(calls[7].steps, 1);
+
+    record.set(keys::inGameAnalyticsTotalGamePlayed, 52);
+    record.set(keys::inGameAnalyticsGameCompletedB, false);
+    result.levelNumber = 13;
+    result.currentPlayGemNumberEarned = 0;
+    const auto fewer = game::achievementCalls(game::playScreenBConfig, record, result);
+    ASSERT_EQ(fewer.size(), 2u);  // the two emoji-saved steps alone
+    EXPECT_EQ(fewer[0].achievement, Achievement::emojiSavedThird);
 }
 
 TEST(EndOfGame, AppliesTheGameToTheRecordAsStoredAtRemoval) {

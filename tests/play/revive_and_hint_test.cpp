@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(ArenaA, Revives,
                                            ReviveCase{"playScreenA", 8, 3, true}),
                          [](const auto& test) { return std::string(test.param.scene); });
 
+// Layout 5's two arcs, walked in either order on the revive board.
+INSTANTIATE_TEST_SUITE_P(ArenaB, Revives, ::testing::Values(ReviveCase{"playScreenB", 5, 4, true}),
+                         [](const auto& test) { return std::string(test.param.scene); });
+
 int hintHands(const PlayDriver& driver) {
     int hands = 0;
     const engine::Node* view = driver.engine.displayList.get(driver.screen()->view());
