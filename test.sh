@@ -7,13 +7,14 @@ sh scripts/install-deps.sh
 jobs="$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLIPBASH_WERROR=ON -DBLIPBASH_TESTS=ON -DBLIPBASH_BENCH=ON >/dev/null
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure
+# Its own folder: ./play.sh keeps build/ with the game's flags.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLIPBASH_WERROR=ON -DBLIPBASH_TESTS=ON -DBLIPBASH_BENCH=ON >/dev/null
+cmake --build build-test -j"$jobs"
+ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBLIPBASH_WERROR=ON -DBLIPBASH_SANITIZE=ON \
   -DBLIPBASH_TESTS=ON -DBLIPBASH_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs" --target blipbash_tests blipbash
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

@@ -5,8 +5,7 @@
 #include "game/startup/CommandLine.h"
 #include "game/startup/config.h"
 #include "game/startup/main.h"
-#include "game/play/currentTarget.h"
-#include "game/screens/TutorialScreen.h"
+#include "game/startup/BuiltInPlayer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -62,7 +61,8 @@ int run(const game::CommandLine& options) {
     const game::DisplayConfig display = game::config(pixelWidth, pixelHeight);
 
     engine::SdlBackendOptions backendOptions;
-    backendOptions.headless = options.headless;
+    const bool isDemo = !options.demoDir.empty();
+    backendOptions.headless = options.headless || isDemo;
     backendOptions.pixelWidth = pixelWidth;
     backendOptions.pixelHeight = pixelHeight;
     backendOptions.contentWidth = display.contentWidth;
@@ -77,19 +77,17 @@ int run(const game::CommandLine& options) {
     game::StartupOptions startup;
     startup.dataDir = findDataDir(options);
     startup.cloudDir = options.cloudDir;
-    startup.firstScene = options.scene;
+    // The demo plays the shortest game of arena A.
+    startup.firstScene = isDemo ? "playScreenA1" : options.scene;
     startup.seed = options.seed;
     std::unique_ptr<game::Game> game = game::startGame(engine, startup);
+    if (isDemo) return game::playDemo(engine, options.demoDir);
 
     engine::LoopOptions loop;
     loop.headless = options.headless;
     loop.screenshotAtMs = options.screenshotAtMs;
     loop.screenshotPath = options.screenshotPath;
-    loop.dumpExtra = [&engine](std::ostream& out) {
-        std::optional<int> target = game::currentTarget(engine.scenes);
-        if (!target) target = game::tutorialTarget(engine.scenes);
-        if (target) out << "target " << *target << '\n';
-    };
+    loop.dumpExtra = [&engine](std::ostream& out) { game::writeTargetLine(engine, out); };
     loop.script = script;
     return engine::runMainLoop(engine, loop);
 }
@@ -102,6 +100,10 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << "blipbash: " << error << '\n' << game::usageText();
         return 2;
+    }
+    if (options->help) {
+        std::cout << game::usageText() << '\n' << game::helpText();
+        return 0;
     }
     try {
         return run(*options);

@@ -25,7 +25,27 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 const char* usageText() {
     return "usage: blipbash [--headless] [--size WxH] [--data-dir DIR] [--cloud-dir DIR] [--seed N]\n"
-           "                [--scene NAME] [--script FILE|-] [--screenshot FILE --at MS] [--trace]\n";
+           "                [--scene NAME] [--script FILE|-] [--screenshot FILE --at MS] [--trace]\n"
+           "                [--demo DIR] [--help]\n";
+}
+
+const char* helpText() {
+    return "Find the target emoji on the board and tap it before the countdown runs out.\n"
+           "The mouse is your finger; Escape or Backspace is the back key; close the window to quit.\n"
+           "\n"
+           "  --headless             no window: a fixed 1/60 s step as fast as it runs (Ctrl-C quits)\n"
+           "  --size WxH             the device's pixel size, e.g. 1536x2048 for a tablet (default 540x960)\n"
+           "  --data-dir DIR         the folder of the saved record (default: the platform's preferences folder)\n"
+           "  --cloud-dir DIR        the local game service's cloud slots (default: \"cloud\" beside the data folder)\n"
+           "  --seed N               the random seed, for repeatable runs\n"
+           "  --scene NAME           open that scene once start-up has run\n"
+           "  --script FILE|-        play a script on the game clock: wait MS, tap X Y, drag X Y TOX TOY,\n"
+           "                         key back, screenshot FILE, dump\n"
+           "  --screenshot FILE      save the frame at the time --at gives as PNG, then quit\n"
+           "  --at MS                the game time of --screenshot\n"
+           "  --trace                one line on standard error per scene change, overlay and key\n"
+           "  --demo DIR             play a short game headless with the built-in player, saving screenshots in DIR\n"
+           "  --help, -h             this text\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
@@ -53,6 +73,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
         {"--scene", {keep(options.scene), "a scene name"}},
         {"--script", {keep(options.scriptPath), "a file or -"}},
         {"--screenshot", {keep(options.screenshotPath), "a file"}},
+        {"--demo", {keep(options.demoDir), "a folder"}},
         {"--at",
          {[&](const std::string& v) {
               double ms = 0.0;
@@ -64,7 +85,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--headless") {
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--trace") {
             options.trace = true;
@@ -84,6 +107,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
     }
     if (options.screenshotPath.empty() != !options.screenshotAtMs) {
         error = "--screenshot and --at go together";
+        return std::nullopt;
+    }
+    if (!options.demoDir.empty() && (!options.scriptPath.empty() || options.screenshotAtMs)) {
+        error = "--demo plays by itself; drop --script and --screenshot/--at";
         return std::nullopt;
     }
     if (!options.scriptPath.empty() && options.screenshotAtMs) {

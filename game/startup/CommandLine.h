@@ -19,10 +19,14 @@ struct CommandLine {
     std::string scriptPath;  // "-" reads standard input
     std::string screenshotPath;
     std::optional<double> screenshotAtMs;
+    std::string demoDir;  // play a short demo game headless, saving screenshots here
+    bool help = false;
 };
 
 // Nothing when the arguments are wrong; `error` then says what.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& error);
 const char* usageText();
+// Every option with a line each, for --help.
+const char* helpText();
 
 }  // namespace game

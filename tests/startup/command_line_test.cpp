@@ -32,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RejectedCommandLines,
                                            BadArguments{{"--screenshot", "a.png"}, "go together"},
                                            BadArguments{{"--at", "100"}, "go together"},
                                            BadArguments{{"--script", "s", "--screenshot", "a.png", "--at", "1"},
-                                                        "--script"}));
+                                                        "--script"},
+                                           BadArguments{{"--demo"}, "needs a value"},
+                                           BadArguments{{"--demo", "shots", "--script", "-"}, "--demo"}));
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
@@ -51,6 +53,28 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->scene, "menuScreen");
     EXPECT_EQ(options->screenshotPath, "out.png");
     EXPECT_EQ(options->screenshotAtMs, 1500.0);
+}
+
+TEST(CommandLine, HelpIsAskedForEitherWayAndNamesEveryOptionOfTheUsage) {
+    for (const char* flag : {"--help", "-h"}) {
+        std::string error;
+        std::optional<game::CommandLine> options = game::parseCommandLine({"--size", "540x960", flag}, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_TRUE(options->help) << flag;
+    }
+    const std::string usage = game::usageText();
+    const std::string help = game::helpText();
+    for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+        const std::string option = usage.substr(at, usage.find_first_of(" ]", at) - at);
+        EXPECT_NE(help.find("  " + option), std::string::npos) << option;
+    }
+}
+
+TEST(CommandLine, ReadsTheDemoFolder) {
+    std::string error;
+    std::optional<game::CommandLine> options = game::parseCommandLine({"--demo", "shots"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->demoDir, "shots");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
+#include "game/startup/BuiltInPlayer.h"
 
 #include <unistd.h>
 
@@ -109,9 +110,10 @@ bool PlayDriver::tapEmoji(int emojiNumber) {
     return true;
 }
 
+// The target as the built-in player finds it in what `dump` prints.
 bool PlayDriver::tapTarget() {
-    std::optional<int> number = target();
-    return number && tapEmoji(*number);
+    std::optional<game::DumpedTarget> found = game::findTarget(engine);
+    return found && tapEmoji(found->number);
 }
 
 bool PlayDriver::tapWrongEmoji() {

@@ -12,11 +12,13 @@ endif()
 
 if(NOT EXISTS "${archive}")
   file(MAKE_DIRECTORY "${CACHE_DIR}")
+  message(STATUS "Fetching ${PACKAGE}@${VERSION} from the npm registry (once; kept in ${CACHE_DIR})")
   execute_process(
-    COMMAND "${NPM}" pack "${PACKAGE}@${VERSION}" --pack-destination "${CACHE_DIR}" --cache "${CACHE_DIR}/npm" --silent
-    RESULT_VARIABLE result OUTPUT_QUIET)
+    COMMAND "${NPM}" pack "${PACKAGE}@${VERSION}" --pack-destination "${CACHE_DIR}" --cache "${CACHE_DIR}/npm"
+            --loglevel=error --fetch-retries=1
+    RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE npm_error)
   if(NOT result EQUAL 0 OR NOT EXISTS "${archive}")
-    message(FATAL_ERROR "npm could not fetch ${PACKAGE}@${VERSION}")
+    message(FATAL_ERROR "npm could not fetch ${PACKAGE}@${VERSION}:\n${npm_error}")
   endif()
 endif()
 

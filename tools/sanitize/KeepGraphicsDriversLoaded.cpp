@@ -4,7 +4,7 @@
 
 namespace {
 
-// SDL unloads the GL driver when a test's window closes; the driver's
+// SDL unloads the GL driver when a window closes; the driver's
 // lifetime allocations then show up as leaks from an unknown module, which
 // no suppression can name. Keeping the libraries mapped lets the leak
 // checker see (and the suppressions skip) them.
