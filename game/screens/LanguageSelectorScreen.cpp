@@ -34,7 +34,7 @@ void LanguageSelectorScreen::show(engine::Phase phase, const engine::SceneParams
     workingCode = passedOn.languagePref;
     // A scene removed here may still save its record: remove first, then load.
     engine.scenes.removeHidden();
-    record = loadScreenRecord(context.globalData);
+    const GameRecord record = loadScreenRecord(context.globalData);
 
     engine.displayList.remove(visit);
     visit = engine.displayList.createGroup(view());
@@ -82,8 +82,11 @@ void LanguageSelectorScreen::drawBackdrop(bool isNightMode) {
 void LanguageSelectorScreen::choose(int row) {
     workingCode = std::string(languageCodeOfRow(row));
     retitle(context.engine.displayList, header, headerKey, workingCode);
-    record.set(keys::gameSettingsLanguageUserPref, workingCode);
-    saveScreenRecord(context.globalData, record);
+    // A sign-in started on the settings may have saved since the screen
+    // was built: only the language changes in the record as stored.
+    GameRecord stored = loadScreenRecord(context.globalData);
+    stored.set(keys::gameSettingsLanguageUserPref, workingCode);
+    saveScreenRecord(context.globalData, stored);
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "game/record/GameRecord.h"
 #include "game/screens/ScreenParams.h"
 #include "game/startup/GameContext.h"
 
@@ -27,7 +26,6 @@ private:
     GameContext& context;
     engine::ImageSheetHandle pickerSheet;
     ScreenParams passedOn;
-    GameRecord record;
     std::string workingCode;
     engine::NodeHandle visit;
     engine::NodeHandle header;

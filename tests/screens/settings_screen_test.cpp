@@ -152,6 +152,20 @@ TEST_F(SettingsScreenTest, ALateSignInResultAfterALanguageChangeKeepsTheLanguage
     EXPECT_FALSE(record().get(keys::gameSettingsSoundOn));
 }
 
+TEST_F(SettingsScreenTest, ASignInResultThatArrivesOnTheLanguageSelectorSurvivesTheNextChoice) {
+    useService();
+    open();
+    press("cloudDownload");
+    press("languageSelector");
+    service.signIns.at(0).listener(signedIn);
+    const double band = engine.metrics().visibleY(0.53);
+    engine.touch(engine::TouchPhase::began, 1, 300, band + std::round(0.13 * engine.metrics().visibleHeight));
+    engine.touch(engine::TouchPhase::ended, 1, 300, band + std::round(0.13 * engine.metrics().visibleHeight));
+    engine.advance(500);
+    EXPECT_EQ(record().get(keys::gameSettingsLanguageUserPref), "es");
+    EXPECT_EQ(record().get(keys::gpgsDataUserPref), "logged in");
+}
+
 TEST_F(SettingsScreenTest, ASignInOnTheScreenSurvivesItsNextSaveAndLetsTheNextPressUpload) {
     useService();
     open();
