@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ protected:
     }
     void press(const std::string& id) {
         ASSERT_TRUE(tapControl(id)) << id;
+        engine.advance(500);
+    }
+    // On the language selector: a tap on the row `rows` below the band.
+    void pickRowsBelow(int rows) {
+        const double y = engine.metrics().visibleY(0.53) + rows * std::round(0.13 * engine.metrics().visibleHeight);
+        engine.touch(engine::TouchPhase::began, 1, 300, y);
+        engine.touch(engine::TouchPhase::ended, 1, 300, y);
         engine.advance(500);
     }
     // A finger drag up the whole screen, held still before the lift.
@@ -135,11 +143,7 @@ TEST_F(SettingsScreenTest, ALateSignInResultAfterALanguageChangeKeepsTheLanguage
     press("cloudUpload");
     press("languageSelector");
     ASSERT_EQ(engine.scenes.currentSceneName(), "languageSelectorScreen");
-    // Two rows below the band: from "Deutsch" to "Français".
-    const double band = engine.metrics().visibleY(0.53);
-    engine.touch(engine::TouchPhase::began, 1, 300, band + 2 * std::round(0.13 * engine.metrics().visibleHeight));
-    engine.touch(engine::TouchPhase::ended, 1, 300, band + 2 * std::round(0.13 * engine.metrics().visibleHeight));
-    engine.advance(500);
+    pickRowsBelow(2);  // from "Deutsch" to "Français"
     ASSERT_EQ(record().get(keys::gameSettingsLanguageUserPref), "fr");
     const game::GameRecord beforeResult = record();
 
@@ -158,10 +162,7 @@ TEST_F(SettingsScreenTest, ASignInResultThatArrivesOnTheLanguageSelectorSurvives
     press("cloudDownload");
     press("languageSelector");
     service.signIns.at(0).listener(signedIn);
-    const double band = engine.metrics().visibleY(0.53);
-    engine.touch(engine::TouchPhase::began, 1, 300, band + std::round(0.13 * engine.metrics().visibleHeight));
-    engine.touch(engine::TouchPhase::ended, 1, 300, band + std::round(0.13 * engine.metrics().visibleHeight));
-    engine.advance(500);
+    pickRowsBelow(1);
     EXPECT_EQ(record().get(keys::gameSettingsLanguageUserPref), "es");
     EXPECT_EQ(record().get(keys::gpgsDataUserPref), "logged in");
 }
