@@ -7,7 +7,7 @@ namespace testing_support {
 // A fresh folder named after the running test and the process, removed at the end.
 class TempFolder final {
 public:
-    TempFolder();
+    explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path());
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

@@ -1,0 +1,75 @@
+#include "game/record/GameRecord.h"
+#include "game/record/RecordDefaults.h"
+
+#include "tests/support/TempFolder.h"
+#include "tests/support/readFileText.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <set>
+#include <thread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace game::keys;
+
+// A killed process leaves the page cache behind, so a folder in memory proves
+// the same as one on disk, and its saves are fast enough that the kills land
+// at every step of many of them, the rename included.
+fs::path memoryBackedBase() {
+    return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
+// A child saves two records in turn without end; the parent kills it at a
+// random moment, over and over, and each time finds one of them whole.
+TEST(CrashSafeSave, AKillAtAnyPointOfASaveLeavesTheOldRecordOrTheNewOne) {
+    testing_support::TempFolder folder(memoryBackedBase());
+    engine::JsonStore store(folder.path());
+    const game::GameRecord older = game::buildDefaultRecord("01-01-2026", "3.1.1");
+    game::GameRecord newer = older;
+    newer.set(inGameAnalyticsTotalGamePlayed, 12345);
+    newer.set(gameSettingsLanguageUserPref, std::string(20000, 'x'));  // a longer write, more places to stop
+    const auto savedText = [&](const game::GameRecord& record) {
+        EXPECT_TRUE(record.save(store));
+        return testing_support::readFileText(folder.path() / "gameData.json");
+    };
+    const std::set<std::string> wholeTexts{savedText(newer), savedText(older)};
+    const std::set<std::string> allowedNames{"gameData.json", "gameData.json.tmp"};
+
+    std::mt19937 random(18);
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 1500);
+    constexpr int kills = 1000;
+    int killedMidWrite = 0;
+    for (int round = 0; round < kills; ++round) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            for (bool isNewer = true;; isNewer = !isNewer) (isNewer ? newer : older).save(store);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        if (fs::exists(folder.path() / "gameData.json.tmp")) ++killedMidWrite;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+            ASSERT_TRUE(allowedNames.count(entry.path().filename().string())) << entry.path() << " in round " << round;
+        const std::string text = testing_support::readFileText(folder.path() / "gameData.json");
+        ASSERT_TRUE(wholeTexts.count(text)) << "round " << round << ": " << text.size() << " bytes";
+        // The half-written temporary file beside it is never read as the record.
+        const std::optional<game::GameRecord> loaded = game::GameRecord::load(store);
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->json(), engine::decode(text).value) << "round " << round;
+    }
+    // The proof is only worth something if many kills land inside a write.
+    EXPECT_GT(killedMidWrite, kills / 10);
+}
+
+}  // namespace
