@@ -18,3 +18,9 @@ cmake --build build-sanitize -j"$jobs" --target blipbash_tests blipbash
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# libFuzzer targets: a clang build of their own, each run from its seeds for a few seconds.
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DBLIPBASH_FUZZ=ON -DBLIPBASH_TESTS=OFF -DBLIPBASH_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target blipbash_fuzz
+sh tests/fuzz/run.sh build-fuzz 5

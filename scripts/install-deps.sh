@@ -7,6 +7,7 @@ libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpango1.0-dev 
 nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 libegl-dev libgles-dev libegl1-mesa-dev libgles2-mesa-dev libgl1-mesa-dri
 libvorbis-dev libogg-dev libcairo2-dev
+clang libclang-rt-dev
 fonts-noto-core fonts-noto-cjk"
 missing=""
 for p in $PACKAGES; do

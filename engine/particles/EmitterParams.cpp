@@ -1,7 +1,9 @@
 #include "engine/particles/EmitterParams.h"
 
 #include <array>
+#include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -70,8 +72,17 @@ constexpr std::array wholeFields{
     WholeField{"yCoordFlipped", &EmitterParams::yCoordFlipped},
 };
 
+// A number beyond int's range cannot be converted at all, so it is refused
+// like a value of the wrong type.
+int readWholeNumber(const nlohmann::json& value, std::string_view key) {
+    const double number = value.get<double>();
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()))
+        throw std::invalid_argument(std::string(key) + " is beyond the range of a whole number");
+    return value.get<int>();
+}
+
 EmitterType readEmitterType(const nlohmann::json& value) {
-    switch (value.get<int>()) {
+    switch (readWholeNumber(value, "emitterType")) {
         case 0: return EmitterType::gravity;
         case 1: return EmitterType::radial;
         default: throw std::invalid_argument("emitterType must be 0 or 1");
@@ -87,7 +98,7 @@ EmitterParams EmitterParams::fromJson(const nlohmann::json& set) {
         if (auto found = set.find(key); found != set.end()) params.*member = found->get<double>();
     }
     for (const auto& [key, member] : wholeFields) {
-        if (auto found = set.find(key); found != set.end()) params.*member = found->get<int>();
+        if (auto found = set.find(key); found != set.end()) params.*member = readWholeNumber(*found, key);
     }
     if (auto found = set.find("textureFileName"); found != set.end()) {
         params.textureFileName = found->get<std::string>();

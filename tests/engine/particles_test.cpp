@@ -160,6 +160,11 @@ TEST(EmitterParams, RejectsMalformedSets) {
     EXPECT_THROW(EmitterParams::fromJson(nlohmann::json::array()), std::invalid_argument);
     EXPECT_THROW(EmitterParams::fromJson({{"emitterType", 2}}), std::invalid_argument);
     EXPECT_THROW(EmitterParams::fromJson({{"speed", "fast"}}), nlohmann::json::exception);
+    // Whole-number keys beyond int's range cannot be converted at all.
+    for (const char* key : {"maxParticles", "blendFuncSource", "blendFuncDestination", "yCoordFlipped", "emitterType"})
+        for (const nlohmann::json& number : {nlohmann::json(1e300), nlohmann::json(-3e9), nlohmann::json(1LL << 40)})
+            EXPECT_THROW(EmitterParams::fromJson({{key, number}}), std::invalid_argument) << key << ' ' << number;
+    EXPECT_EQ(EmitterParams::fromJson({{"maxParticles", 2147483647.0}}).maxParticles, 2147483647);
 }
 
 TEST(ParticleEmitter, FiniteEmitterStopsAfterItsDurationAndEmptiesAfterTheLifespan) {
