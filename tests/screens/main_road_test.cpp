@@ -2,6 +2,7 @@
 #include "engine/null/NullBackend.h"
 #include "engine/store/JsonStore.h"
 #include "game/play/currentTarget.h"
+#include "game/screens/TutorialScreen.h"
 #include "game/record/GameRecord.h"
 #include "game/record/RecordDefaults.h"
 #include "game/startup/StartupOptions.h"
@@ -70,6 +71,17 @@ protected:
         return false;
     }
 
+    bool tapTutorialTarget() {
+        const std::optional<int> target = game::tutorialTarget(engine.scenes);
+        return target && tap(std::to_string(*target));
+    }
+    bool tapTutorialWrongEmoji() {
+        const std::optional<int> target = game::tutorialTarget(engine.scenes);
+        for (int number = 147; number <= 194; ++number)
+            if (number != target && find(std::to_string(number))) return tap(std::to_string(number));
+        return false;
+    }
+
     testing_support::TempFolder folder;
     engine::NullBackend backend;
     engine::Engine engine{backend, 11};
@@ -116,6 +128,39 @@ TEST_F(MainRoad, SplashMenuWrongTapReviveCompletionCongratulationsAndTheNextShor
     ASSERT_TRUE(tap("playButtonA2"));
     engine.advance(800);
     EXPECT_EQ(current(), "playScreenA2");
+}
+
+TEST_F(MainRoad, TheHelpButtonLeadsThroughTheTutorialToGameOverOrTheFastNoticeAndBack) {
+    launch();
+    engine.advance(2600);
+    ASSERT_EQ(current(), "menuScreen");
+    const std::string recordBefore = storedRecord().json().dump();
+
+    ASSERT_TRUE(tap("tutorialButton"));
+    engine.advance(700);
+    ASSERT_EQ(current(), "tutorialScreen");
+    ASSERT_TRUE(tapTutorialTarget());
+    engine.advance(300);
+    ASSERT_TRUE(tapTutorialWrongEmoji());
+    engine.advance(1500);
+    ASSERT_EQ(current(), "gameOverScreen");
+    EXPECT_FALSE(find("replayButton"));
+    ASSERT_TRUE(tap("menuButton"));
+    engine.advance(1500);
+    ASSERT_EQ(current(), "menuScreen");
+
+    ASSERT_TRUE(tap("tutorialButton"));
+    engine.advance(700);
+    // Two taps between two board checks empty the board; one check may fall between them.
+    for (int attempt = 0; attempt < 10 && current() == "tutorialScreen"; ++attempt) {
+        tapTutorialTarget();
+        tapTutorialTarget();
+        if (current() == "tutorialScreen") engine.advance(300);
+    }
+    ASSERT_EQ(current(), "congratsFastyScreen");
+    engine.advance(5500);
+    EXPECT_EQ(current(), "menuScreen");
+    EXPECT_EQ(storedRecord().json().dump(), recordBefore);
 }
 
 }  // namespace
