@@ -44,7 +44,6 @@ void TutorialScreen::show(engine::Phase phase, const engine::SceneParams& params
     passedOn = ScreenParams::from(params);
     engine.scenes.removeHidden();
     state.score = wholeNumberParam(params, "scoreTo");
-    state.hasTurnEnded = false;
     state.isEnding = false;
     state.hasLeft = false;
     const GameRecord record = loadScreenRecord(context.globalData);
@@ -121,7 +120,8 @@ void TutorialScreen::dealTutorialTurn() {
     engine::Engine& engine = context.engine;
     const engine::ContentMetrics& metrics = engine.metrics();
     state.turnSecondsLeft = tutorialTurnSeconds;
-    if (state.hasTurnEnded) engine.displayList.setText(state.turnCountdownText, std::to_string(state.turnSecondsLeft));
+    // The first turn is dealt before the countdown text exists.
+    engine.displayList.setText(state.turnCountdownText, std::to_string(state.turnSecondsLeft));
 
     const TutorialStage stage = tutorialStage(state.score);
     state.stageNumber = stage.stageNumber;
@@ -173,7 +173,6 @@ void TutorialScreen::showPenalty() {
 
 void TutorialScreen::nextTutorialTurn() {
     if (state.hasLeft) return;
-    state.hasTurnEnded = true;
     clearTutorialBoard();
     context.engine.timers.cancel(state.turnCountdownTimer);
     dealTutorialTurn();

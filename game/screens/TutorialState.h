@@ -33,9 +33,8 @@ struct TutorialState {
     engine::TimerHandle hintDelayTimer;
     engine::TimerHandle gameOverTimer;
 
-    bool hasTurnEnded = false;  // a turn has ended before the current one
-    bool isEnding = false;      // a wrong tap was made; touches are swallowed
-    bool hasLeft = false;       // a scene change away has begun
+    bool isEnding = false;  // a wrong tap was made; touches are swallowed
+    bool hasLeft = false;   // a scene change away has begun
 };
 
 }  // namespace game
