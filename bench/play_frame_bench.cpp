@@ -1,6 +1,7 @@
-// Frame cost of a real play screen at 1080 x 1920 pixels, headless: arena A
-// continued at level 19, its busiest board of 25 emoji, with the HUD, the
-// countdown dial's emitter, the stars and every timer running.
+// Frame cost of a real play screen at 1080 x 1920 pixels, headless: each
+// arena continued on its busiest board of 25 emoji (arena A's level 19, arena
+// B's pulsing grid of level 9), with the HUD, the countdown dial's emitter,
+// the stars and every timer running.
 //   playFrame:  update and render
 //   playUpdate: the update alone
 #include "bench/PhoneBackend.h"
@@ -19,7 +20,32 @@ namespace {
 
 constexpr double frameMs = 1000.0 / 60.0;
 
-// A play screen entered on a saved arena A game at level 19 with a full board.
+struct SavedBoard {
+    const char* scene;
+    game::RecordKey<int> timeLeft;
+    game::RecordKey<int> lastScore;
+    game::RecordKey<int> lastLevel;
+    game::RecordKey<int> lastTableSize;
+    int score;
+    int level;
+};
+
+const SavedBoard arenaA{"playScreenA",
+                        game::keys::inGameAnalyticsTimeLeftA,
+                        game::keys::inGameAnalyticsLastScoreA,
+                        game::keys::inGameAnalyticsLastLevelA,
+                        game::keys::inGameAnalyticsLastTableSizeA,
+                        900,
+                        19};
+const SavedBoard arenaB{"playScreenB",
+                        game::keys::inGameAnalyticsTimeLeftB,
+                        game::keys::inGameAnalyticsLastScoreB,
+                        game::keys::inGameAnalyticsLastLevelB,
+                        game::keys::inGameAnalyticsLastTableSizeB,
+                        650,
+                        9};
+
+// A play screen entered on a saved game with a full board of 25.
 struct BusiestBoard {
     engine::Engine engine{bench::phoneBackend()};
     std::filesystem::path folder =
@@ -28,12 +54,12 @@ struct BusiestBoard {
     game::GlobalData globalData;
     game::GameContext context{engine, globalData, {}, "en", "3.1.1"};
 
-    BusiestBoard() {
+    explicit BusiestBoard(const SavedBoard& saved) {
         game::GameRecord record = game::buildDefaultRecord("27-12-2026", "3.1.1");
-        record.set(game::keys::inGameAnalyticsTimeLeftA, 100000);
-        record.set(game::keys::inGameAnalyticsLastScoreA, 900);
-        record.set(game::keys::inGameAnalyticsLastLevelA, 19);
-        record.set(game::keys::inGameAnalyticsLastTableSizeA, 25);
+        record.set(saved.timeLeft, 100000);
+        record.set(saved.lastScore, saved.score);
+        record.set(saved.lastLevel, saved.level);
+        record.set(saved.lastTableSize, 25);
         record.set(game::keys::gameSettingsFirstTimePlay, false);
         record.save(store);
         globalData.recordStore = &store;
@@ -41,7 +67,7 @@ struct BusiestBoard {
         game::registerScenes(context);
         engine::SceneParams params = context.sceneParams();
         params.set("scoreTo", 0.0).set("overlayFrom", 0.0).set("playTimeTo", 30.0);
-        engine.scenes.gotoScene("playScreenA", engine::SceneEffect::none, 0.0, std::move(params));
+        engine.scenes.gotoScene(saved.scene, engine::SceneEffect::none, 0.0, std::move(params));
         engine.advance(2000);  // drop-ins done, the dial's emitter full
     }
     ~BusiestBoard() {
@@ -50,8 +76,8 @@ struct BusiestBoard {
     }
 };
 
-void playFrame(benchmark::State& state) {
-    BusiestBoard board;
+void playFrame(benchmark::State& state, const SavedBoard& saved) {
+    BusiestBoard board(saved);
     for (auto _ : state) {
         board.engine.step(frameMs);
         board.engine.render();
@@ -60,12 +86,14 @@ void playFrame(benchmark::State& state) {
     }
 }
 
-void playUpdate(benchmark::State& state) {
-    BusiestBoard board;
+void playUpdate(benchmark::State& state, const SavedBoard& saved) {
+    BusiestBoard board(saved);
     for (auto _ : state) board.engine.step(frameMs);
 }
 
 }  // namespace
 
-BENCHMARK(playFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(playUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(playFrame, arenaA, arenaA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(playFrame, arenaB, arenaB)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(playUpdate, arenaA, arenaA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(playUpdate, arenaB, arenaB)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
