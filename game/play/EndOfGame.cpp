@@ -1,5 +1,6 @@
 #include "game/play/EndOfGame.h"
 
+#include "engine/core/Saturating.h"
 #include "game/play/GameServiceReports.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void writeResumeKeys(GameRecord& record, const ResumeKeys& keys, const SavedGame
 void applyGameChanges(GameRecord& record, const PlayScreenConfig& config, const GameChanges& changes) {
     for (const auto& [emojiNumber, taps] : changes.correctTapsByEmoji)
         record.set(keys::inGameAnalyticsBlipbashed, emojiNumber,
-                   record.get(keys::inGameAnalyticsBlipbashed, emojiNumber) + taps);
+                   engine::saturatingAdd(record.get(keys::inGameAnalyticsBlipbashed, emojiNumber), taps));
     if (config.resumeKeys && changes.resume) writeResumeKeys(record, *config.resumeKeys, *changes.resume);
     if (changes.countedGame) saveGameStatistics(record, *changes.countedGame, config);
 }

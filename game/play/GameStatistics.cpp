@@ -1,8 +1,16 @@
 #include "game/play/GameStatistics.h"
 
+#include "engine/core/Saturating.h"
+
 #include <algorithm>
 
 namespace game {
+
+namespace {
+void addTo(GameRecord& record, const RecordKey<int>& key, int amount) {
+    record.set(key, engine::saturatingAdd(record.get(key), amount));
+}
+}  // namespace
 
 void saveGameStatistics(GameRecord& record, const GameResult& result, const PlayScreenConfig& config) {
     // The stored best can only have grown since the screen was created (a
@@ -14,14 +22,13 @@ void saveGameStatistics(GameRecord& record, const GameResult& result, const Play
     if (config.maxLevelKey && result.levelNumber > record.get(*config.maxLevelKey))
         record.set(*config.maxLevelKey, result.levelNumber);
     if (result.gameCompleted && !record.get(config.completionFlagKey)) record.set(config.completionFlagKey, true);
-    record.set(keys::inGameAnalyticsTotalScore, record.get(keys::inGameAnalyticsTotalScore) + result.score);
-    record.set(keys::inGameAnalyticsTotalEmojiSaved,
-               record.get(keys::inGameAnalyticsTotalEmojiSaved) + result.emojiSavedNumber);
-    record.set(keys::inGameAnalyticsTotalGamePlayed, record.get(keys::inGameAnalyticsTotalGamePlayed) + 1);
+    // Totals stop at int's largest value: a record can already hold it.
+    addTo(record, keys::inGameAnalyticsTotalScore, result.score);
+    addTo(record, keys::inGameAnalyticsTotalEmojiSaved, result.emojiSavedNumber);
+    addTo(record, keys::inGameAnalyticsTotalGamePlayed, 1);
     // The balance as stored now plus what this game earned: gemNumber itself
     // unless something (a rewarded video) changed the balance since create.
-    record.set(keys::inGameAnalyticsTotalLifeGems,
-               record.get(keys::inGameAnalyticsTotalLifeGems) + result.currentPlayGemNumberEarned);
+    addTo(record, keys::inGameAnalyticsTotalLifeGems, result.currentPlayGemNumberEarned);
     record.set(keys::inGameAnalyticsAverageReactionTime, result.averageReactionTimeTotal);
 }
 

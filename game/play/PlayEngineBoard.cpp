@@ -1,5 +1,6 @@
 #include "game/play/PlayEngine.h"
 
+#include "engine/core/Saturating.h"
 #include "game/image/EmojiNumbering.h"
 #include "game/play/BoardDealer.h"
 #include "game/play/MotionPlan.h"
@@ -167,8 +168,8 @@ void PlayEngine::gameLevels() {
 
 void PlayEngine::payLifeGems(int gems) {
     if (gems <= 0) return;
-    playState.gemNumber += gems;
-    playState.currentPlayGemNumberEarned += gems;
+    playState.gemNumber = engine::saturatingAdd(playState.gemNumber, gems);
+    playState.currentPlayGemNumberEarned = engine::saturatingAdd(playState.currentPlayGemNumberEarned, gems);
     engine.displayList.setText(playView.gemNumberText, std::to_string(playState.gemNumber));
     // A pulse still running would be the next one's start, leaving the icon enlarged.
     engine.tweens.cancel(gemPulse);
@@ -184,7 +185,7 @@ void PlayEngine::payLifeGems(int gems) {
 void PlayEngine::giveTimeBonus(const TimeBonusGrant& bonus) {
     engine.timers.cancel(playState.countDownTimer);
     engine.timers.cancel(playState.circularShrinkingGreenToRedTransitionTimer);
-    playState.secondsLeft += bonus.seconds;
+    playState.secondsLeft = engine::saturatingAdd(playState.secondsLeft, bonus.seconds);
     const auto index = static_cast<std::size_t>(bonus.index);
     if (playState.timeBonusAdded.size() <= index) playState.timeBonusAdded.resize(index + 1);
     playState.timeBonusAdded[index] = true;

@@ -1,5 +1,6 @@
 #include "game/play/PlayEngine.h"
 
+#include "engine/core/Saturating.h"
 #include "game/play/PlayPalette.h"
 #include "game/play/PlayRules.h"
 
@@ -44,7 +45,7 @@ void PlayEngine::correctTap(BoardEmoji& emoji) {
     const engine::Node& object = *node(emoji.object);
     particleEmitOnTap(object.x, object.y);
     ++playState.emojiSavedNumber;
-    playState.score += config.pointsPerTap;
+    playState.score = engine::saturatingAdd(playState.score, config.pointsPerTap);
     engine.displayList.setText(playView.scoreText, std::to_string(playState.score));
     ++playState.correctTapsByEmoji[target];
     const double reactionMs = engine.clock.now() - playState.timeOneForReaction;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace {
 
 namespace keys = game::keys;
@@ -48,6 +51,37 @@ TEST(GameStatistics, ACountedGameMakesItsNineWrites) {
     EXPECT_EQ(record.get(keys::inGameAnalyticsTotalGamePlayed), 5);
     EXPECT_EQ(record.get(keys::inGameAnalyticsTotalLifeGems), 27);
     EXPECT_DOUBLE_EQ(record.get(keys::inGameAnalyticsAverageReactionTime), 812.5);
+}
+
+TEST(GameStatistics, TotalsStopAtTheLargestCount) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    struct Case {
+        int stored;
+        int added;
+        int expected;
+    };
+    const Case cases[] = {{largest, 125, largest}, {largest - 100, 125, largest}, {largest - 125, 125, largest},
+                          {largest - 126, 125, largest - 1}, {largest, 0, largest}};
+    const game::RecordKey<int>* totals[] = {&keys::inGameAnalyticsTotalScore, &keys::inGameAnalyticsTotalEmojiSaved,
+                                            &keys::inGameAnalyticsTotalLifeGems};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.added));
+        GameRecord record = storedBefore();
+        for (const game::RecordKey<int>* total : totals) record.set(*total, c.stored);
+        record.set(keys::inGameAnalyticsTotalGamePlayed, c.stored);
+        GameResult result = aGame();
+        result.score = result.emojiSavedNumber = result.currentPlayGemNumberEarned = c.added;
+        game::saveGameStatistics(record, result, game::playScreenAConfig);
+        for (const game::RecordKey<int>* total : totals) EXPECT_EQ(record.get(*total), c.expected) << total->name;
+        EXPECT_EQ(record.get(keys::inGameAnalyticsTotalGamePlayed), c.stored == largest ? largest : c.stored + 1);
+    }
+
+    GameRecord record = storedBefore();
+    record.set(keys::inGameAnalyticsBlipbashed, 7, largest - 1);
+    game::GameChanges changes;
+    changes.correctTapsByEmoji = {{7, 3}};
+    game::applyGameChanges(record, game::playScreenAConfig, changes);
+    EXPECT_EQ(record.get(keys::inGameAnalyticsBlipbashed, 7), largest);
 }
 
 TEST(GameStatistics, AShortGameKeepsTheArenaLevelAndSetsOnlyItsOwnFlag) {
