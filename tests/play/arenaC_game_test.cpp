@@ -225,6 +225,22 @@ TEST(ArenaC, ACountedGameSendsItsSevenAchievementCallsInOrder) {
     EXPECT_EQ(driver.gameService.opensRequested, 1);  // the cloud upload
 }
 
+TEST(ShortGameC, ThreeBoardsAreReportedAndNoFourthFollowsTheCompletion) {
+    PlayDriver driver;
+    game::GameRecord record = driver.storedRecord();
+    record.set(keys::consentDataGoogleAnalytics, true);
+    driver.writeRecord(record);
+    driver.enter("playScreenC1");
+    driver.advance(700);
+    EXPECT_EQ(driver.playCorrectly(), 72);
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"congratScreen"}));
+    EXPECT_EQ(driver.analytics.events, (std::vector<std::string>{"level_up", "level_up", "level_up"}));
+    EXPECT_EQ(driver.analytics.screens, (std::vector<std::string>{"playScreenC1"}));
+    EXPECT_EQ(driver.play().state().levelNumber, 3);
+    EXPECT_NEAR(driver.engine.displayList.get(driver.play().view().progressLevelRect)->width,
+                0.3 * driver.engine.metrics().contentWidth, 1e-6);
+}
+
 struct ShortGameEntry {
     const char* name;
     engine::SceneParams params;
