@@ -21,7 +21,7 @@ constexpr double frameMs = 1000.0 / 60.0;
 void drawDiscs(engine::Engine& engine) {
     const engine::ContentMetrics& metrics = engine.metrics();
     for (double radius : {1.1, 1.0}) {
-        game::drawBackdropDisc(engine.displayList, engine.scenes.scenesLayer(),
+        game::drawBackdropDisc(engine, engine.scenes.scenesLayer(),
                                {metrics.visibleX(0.1), metrics.visibleY(0.2), radius * metrics.contentHeight,
                                 {0.13, 0.13, 0.13, 1.0}, {0.29, 0.08, 0.55, 1.0},
                                 engine::GradientDirection::right, 45.0});

@@ -2,6 +2,15 @@
 
 namespace engine {
 
+// Device pixels the game draws in.
+struct PixelArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelArea&) const = default;
+};
+
 // The content area and the part of it that the screen shows. With letterbox
 // scaling the visible area can be larger than the content, so the origin of
 // the visible area can lie left of or above 0.
@@ -13,6 +22,7 @@ struct ContentMetrics {
     double originX = 0.0;
     double originY = 0.0;
     double scale = 1.0;  // device pixels per content unit
+    PixelArea screenArea;  // where the visible area lies on the device
 
     double centerX() const { return contentWidth / 2.0; }
     double centerY() const { return contentHeight / 2.0; }
@@ -20,8 +30,14 @@ struct ContentMetrics {
     double visibleX(double fraction) const { return originX + fraction * visibleWidth; }
     double visibleY(double fraction) const { return originY + fraction * visibleHeight; }
 
-    // Letterbox: the whole content fits, scaled evenly and centred.
+    // Letterbox: the whole content fits the pixels, scaled evenly and centred.
     static ContentMetrics letterbox(int contentW, int contentH, int pixelW, int pixelH);
+    // The game is laid out for portrait screens. A landscape one (wider than
+    // tall) shows it in a centred 9:16 column as tall as the screen, as a
+    // portrait phone of that height would, with bars either side.
+    static PixelArea gameArea(int pixelW, int pixelH);
+    // The content letterboxed into the screen's game area.
+    static ContentMetrics forScreen(int contentW, int contentH, int pixelW, int pixelH);
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 NullBackend::NullBackend(int contentWidth, int contentHeight, int pixelWidth, int pixelHeight)
-    : contentMetrics(ContentMetrics::letterbox(contentWidth, contentHeight, pixelWidth, pixelHeight)),
+    : contentMetrics(ContentMetrics::forScreen(contentWidth, contentHeight, pixelWidth, pixelHeight)),
       pixelW(pixelWidth),
       pixelH(pixelHeight) {}
 

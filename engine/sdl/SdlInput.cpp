@@ -94,7 +94,8 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& event, InputSink& sink) {
 }
 
 void SdlInput::touchAtPixel(InputSink& sink, TouchPhase phase, int touchId, double pixelX, double pixelY) const {
-    sink.touch(phase, touchId, pixelX / metrics.scale + metrics.originX, pixelY / metrics.scale + metrics.originY);
+    sink.touch(phase, touchId, (pixelX - metrics.screenArea.left) / metrics.scale + metrics.originX,
+               (pixelY - metrics.screenArea.top) / metrics.scale + metrics.originY);
 }
 
 int SdlInput::touchIdFor(SDL_FingerID finger) {

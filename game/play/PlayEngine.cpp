@@ -35,9 +35,9 @@ void PlayEngine::drawBackdrop() {
                       settings.nightMode ? config.discColorNight : config.discColorDay,
                       engine::GradientDirection::right,
                       45.0};
-    playView.farBackgroundCircle = drawBackdropDisc(engine.displayList, playView.backgroundGroup, disc);
+    playView.farBackgroundCircle = drawBackdropDisc(engine, playView.backgroundGroup, disc);
     disc.radius = 1.0;
-    playView.nearbackgroundCircle = drawBackdropDisc(engine.displayList, playView.backgroundGroup, disc);
+    playView.nearbackgroundCircle = drawBackdropDisc(engine, playView.backgroundGroup, disc);
     engine::Tween grow;
     grow.values = {{engine::TweenProperty::radius, backdropRadius * metrics.contentHeight}};
     grow.time = 1200.0;

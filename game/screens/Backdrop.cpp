@@ -4,10 +4,11 @@
 
 namespace game {
 
-engine::NodeHandle drawBackdropDisc(engine::DisplayList& displayList, engine::NodeHandle parent,
-                                    const BackdropDisc& disc) {
-    engine::NodeHandle circle = displayList.createCircle(parent, disc.centreX, disc.centreY, disc.radius);
-    engine::Node& node = *displayList.get(circle);
+engine::NodeHandle drawBackdropDisc(engine::Engine& engine, engine::NodeHandle parent, const BackdropDisc& disc) {
+    // Bars beside a landscape screen's game area continue the disc's outer colour.
+    engine.backend.setBackgroundColor(disc.second);
+    engine::NodeHandle circle = engine.displayList.createCircle(parent, disc.centreX, disc.centreY, disc.radius);
+    engine::Node& node = *engine.displayList.get(circle);
     node.fill = engine::Paint::gradient(disc.first, disc.second, disc.direction);
     node.rotation = disc.turn;
     return circle;

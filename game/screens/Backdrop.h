@@ -20,8 +20,8 @@ struct BackdropDisc {
     double turn = 45.0;
 };
 
-engine::NodeHandle drawBackdropDisc(engine::DisplayList& displayList, engine::NodeHandle parent,
-                                    const BackdropDisc& disc);
+// Also makes the disc's second colour the screen's background.
+engine::NodeHandle drawBackdropDisc(engine::Engine& engine, engine::NodeHandle parent, const BackdropDisc& disc);
 
 struct StarField {
     int count = 0;  // stars drawn

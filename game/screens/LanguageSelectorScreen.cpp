@@ -70,7 +70,7 @@ void LanguageSelectorScreen::show(engine::Phase phase, const engine::SceneParams
 void LanguageSelectorScreen::drawBackdrop(bool isNightMode) {
     engine::Engine& engine = context.engine;
     const ScreenBackdrop backdrop = screenBackdrop(BackdropScreen::languageSelector, engine.metrics(), isNightMode);
-    drawBackdropDisc(engine.displayList, visit, backdrop.disc);
+    drawBackdropDisc(engine, visit, backdrop.disc);
     if (!backdrop.stars) return;
     // Returned last star first: star k (from 1) is at count - k.
     const std::vector<engine::NodeHandle> stars = drawStarField(engine, visit, passedOn.sheets, *backdrop.stars);

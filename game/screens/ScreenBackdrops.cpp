@@ -81,7 +81,7 @@ engine::Color screenTextColour(bool isNightMode) {
 
 engine::NodeHandle drawScreenBackdrop(engine::Engine& engine, engine::NodeHandle view, const SharedSheets& sheets,
                                       const ScreenBackdrop& backdrop) {
-    const engine::NodeHandle disc = drawBackdropDisc(engine.displayList, view, backdrop.disc);
+    const engine::NodeHandle disc = drawBackdropDisc(engine, view, backdrop.disc);
     if (backdrop.stars) drawStarField(engine, view, sheets, *backdrop.stars);
     return disc;
 }

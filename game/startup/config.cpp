@@ -1,5 +1,7 @@
 #include "game/startup/config.h"
 
+#include "engine/display/ContentMetrics.h"
+
 #include <cstdint>
 
 namespace game {
@@ -10,8 +12,9 @@ namespace game {
 DisplayConfig config(int pixelWidth, int pixelHeight) {
     DisplayConfig display;
     if (pixelWidth <= 0 || pixelHeight <= 0) return display;
-    const std::int64_t w = pixelWidth;
-    const std::int64_t h = pixelHeight;
+    const engine::PixelArea area = engine::ContentMetrics::gameArea(pixelWidth, pixelHeight);
+    const std::int64_t w = area.width;
+    const std::int64_t h = area.height;
     auto isRatioBetween = [&](std::int64_t lowTenths, std::int64_t highTenths) {
         return h * 10 >= lowTenths * w && h * 10 <= highTenths * w;
     };

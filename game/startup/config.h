@@ -11,7 +11,8 @@ struct DisplayConfig {
     static constexpr double doubleImageScale = 1.5;  // "@2x" images from this content scale
 };
 
-// The content size for a device of pixelWidth x pixelHeight (portrait).
+// The content size for a device of pixelWidth x pixelHeight; a landscape
+// device lays the game out for its portrait game area.
 DisplayConfig config(int pixelWidth, int pixelHeight);
 
 }  // namespace game

@@ -84,6 +84,23 @@ TEST_F(SdlInputTest, LeftMouseButtonIsTouchZeroInContentUnits) {
     }
 }
 
+TEST_F(SdlInputTest, ALandscapeWindowTakesTouchesInItsColumn) {
+    // 1920x1080 shows 674x1423 content in the 607-pixel column from x = 656.
+    backend.reset();  // one SDL session at a time
+    backend = createSdlBackend(SdlBackendOptions::offscreen(1920, 1080, 674, 1423));
+    backend->pollEvents(sink);
+    sink = RecordingSink{};
+    const ContentMetrics& metrics = backend->metrics();
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 656, 0);
+    pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 656 + 607, 1080);
+    backend->pollEvents(sink);
+    ASSERT_EQ(sink.touches.size(), 2u);
+    EXPECT_NEAR(sink.touches[0].x, metrics.visibleX(0.0), 1e-9);
+    EXPECT_NEAR(sink.touches[0].y, metrics.visibleY(0.0), 1e-9);
+    EXPECT_NEAR(sink.touches[1].x, metrics.visibleX(1.0), 1e-9);
+    EXPECT_NEAR(sink.touches[1].y, metrics.visibleY(1.0), 1e-9);
+}
+
 TEST_F(SdlInputTest, FingersGetTheirOwnTouchIds) {
     SDL_Event event{};
     event.type = SDL_FINGERDOWN;

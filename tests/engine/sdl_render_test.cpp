@@ -248,6 +248,27 @@ TEST_F(SdlRenderTest, BackgroundColourFillsTheBars) {
     expectNear(shot.at(90, 150), {0, 0, 255}, "content");
 }
 
+TEST_F(SdlRenderTest, ALandscapeWindowDrawsInItsColumnBetweenBars) {
+    // 640x360: a 202-pixel column from x = 219, scale 202 / 180.
+    backend.reset();  // one SDL session at a time
+    backend = createSdlBackend(SdlBackendOptions::offscreen(640, 360, contentWidth, contentHeight));
+    backend->setBackgroundColor({0, 0, 1, 1});
+    const ContentMetrics& metrics = backend->metrics();
+    ASSERT_EQ(metrics.screenArea, (PixelArea{219, 0, 202, 360}));
+    // Far wider than the column: only the column shows it.
+    node(list.createRect(list.root(), 90, 150, 4000, 4000)).fill = Paint::solid({1, 1, 1, 1});
+    Screenshot shot(renderToFile("landscape.png"), metrics);
+    ASSERT_TRUE(shot.isLoaded());
+    ASSERT_EQ(shot.width(), 640);
+    const Rgb white{255, 255, 255};
+    const Rgb bar{0, 0, 255};
+    expectNear(shot.pixel(218, 180), bar, "left bar");
+    expectNear(shot.pixel(219, 180), white, "column's first pixel");
+    expectNear(shot.pixel(420, 180), white, "column's last pixel");
+    expectNear(shot.pixel(421, 180), bar, "right bar");
+    expectNear(shot.pixel(320, 0), white, "column top");
+}
+
 TEST_F(SdlRenderTest, MissingSheetDrawsNothing) {
     const SheetInfo missing{"nowhere", {tinyFrames, 8, 4}, {}};
     ImageSheetHandle sheet = backend->loadSheet(missing);

@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ContentSizeTest,
                              ContentSizeCase{1000, 2510, 478, 2008},
                              // The three devices of the display settings.
                              ContentSizeCase{1080, 1920, 675, 1422}, ContentSizeCase{1080, 2160, 780, 1600},
-                             ContentSizeCase{1536, 2048, 780, 1066}));
+                             ContentSizeCase{1536, 2048, 780, 1066},
+                             // Landscape: laid out for its 607x1080 portrait column.
+                             ContentSizeCase{1920, 1080, 674, 1423}));
 
 TEST(ContentSizeTest, FixedSettingsHoldForEveryDevice) {
     EXPECT_EQ(game::DisplayConfig::framesPerSecond, 60);
