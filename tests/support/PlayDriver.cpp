@@ -3,6 +3,7 @@
 #include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
 #include "game/startup/BuiltInPlayer.h"
+#include "game/startup/config.h"
 
 #include <unistd.h>
 
@@ -41,8 +42,10 @@ private:
 
 }  // namespace
 
-PlayDriver::PlayDriver(std::uint32_t seed)
-    : engine(backend, seed),
+PlayDriver::PlayDriver(std::uint32_t seed, int pixelWidth, int pixelHeight)
+    : backend(game::config(pixelWidth, pixelHeight).contentWidth, game::config(pixelWidth, pixelHeight).contentHeight,
+              pixelWidth, pixelHeight),
+      engine(backend, seed),
       folder(freshFolder()),
       store(folder),
       context{engine, globalData, game::loadSharedSheets(backend), "en", "3.1.1"} {

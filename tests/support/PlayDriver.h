@@ -21,7 +21,8 @@ namespace testing_support {
 // screen leaves to (they note their name and params).
 class PlayDriver final {
 public:
-    explicit PlayDriver(std::uint32_t seed = 7);
+    // A phone's screen unless told.
+    explicit PlayDriver(std::uint32_t seed = 7, int pixelWidth = 1080, int pixelHeight = 1920);
     ~PlayDriver();
     PlayDriver(const PlayDriver&) = delete;
     PlayDriver& operator=(const PlayDriver&) = delete;

@@ -20,15 +20,18 @@ constexpr char32_t pointingHand = 0x1f446;
 
 void drawLifeGem(cairo_t* cr, const ArtTools&, double w, double h) { drawGem(cr, 0, 0, w, h); }
 
+// The play screen and the tutorial show the frame centred a little below the
+// top edge with the target below and left of its centre: the lens sits
+// there, the glass in the frame's lower part so no screen shape cuts it off.
 void drawMagnifyingGlass(cairo_t* cr, const ArtTools&, double w, double h) {
     const double s = std::min(w, h);
-    const double cx = w * 0.44;
-    const double cy = h * 0.42;
-    const double r = s * 0.36;
-    const double ring = s * 0.06;
-    const double angle = pi / 4;
+    const double cx = w * 0.418;
+    const double cy = h * 0.632;
+    const double r = s * 0.304;
+    const double ring = s * 0.05;
+    const double angle = pi * 0.2;
     const double handleStart = r + ring * 0.5;
-    const double handleLength = s * 0.26;
+    const double handleLength = s * 0.2;
 
     softShadow(cr, [&](cairo_t* c) { ellipsePath(c, cx, cy, r + ring, r + ring); }, s * 0.02, s * 0.02, 0.18);
     // No shadow under the glass itself: it would grey the lens.
