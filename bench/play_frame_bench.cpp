@@ -8,6 +8,9 @@
 #include "engine/app/Engine.h"
 #include "engine/store/JsonStore.h"
 #include "game/SceneRegistry.h"
+#include "game/play/EndOfGame.h"
+#include "game/play/arenaA/PlayScreenConfigsA.h"
+#include "game/play/arenaB/PlayScreenConfigsB.h"
 #include "game/startup/GameContext.h"
 #include "game/record/RecordDefaults.h"
 
@@ -21,29 +24,13 @@ namespace {
 constexpr double frameMs = 1000.0 / 60.0;
 
 struct SavedBoard {
-    const char* scene;
-    game::RecordKey<int> timeLeft;
-    game::RecordKey<int> lastScore;
-    game::RecordKey<int> lastLevel;
-    game::RecordKey<int> lastTableSize;
+    const game::PlayScreenConfig* screen;
     int score;
     int level;
 };
 
-const SavedBoard arenaA{"playScreenA",
-                        game::keys::inGameAnalyticsTimeLeftA,
-                        game::keys::inGameAnalyticsLastScoreA,
-                        game::keys::inGameAnalyticsLastLevelA,
-                        game::keys::inGameAnalyticsLastTableSizeA,
-                        900,
-                        19};
-const SavedBoard arenaB{"playScreenB",
-                        game::keys::inGameAnalyticsTimeLeftB,
-                        game::keys::inGameAnalyticsLastScoreB,
-                        game::keys::inGameAnalyticsLastLevelB,
-                        game::keys::inGameAnalyticsLastTableSizeB,
-                        650,
-                        9};
+const SavedBoard arenaA{&game::playScreenAConfig, 900, 19};
+const SavedBoard arenaB{&game::playScreenBConfig, 650, 9};
 
 // A play screen entered on a saved game with a full board of 25.
 struct BusiestBoard {
@@ -56,10 +43,7 @@ struct BusiestBoard {
 
     explicit BusiestBoard(const SavedBoard& saved) {
         game::GameRecord record = game::buildDefaultRecord("27-12-2026", "3.1.1");
-        record.set(saved.timeLeft, 100000);
-        record.set(saved.lastScore, saved.score);
-        record.set(saved.lastLevel, saved.level);
-        record.set(saved.lastTableSize, 25);
+        game::writeResumeKeys(record, *saved.screen->resumeKeys, {100000, {}, saved.level, saved.score, 25});
         record.set(game::keys::gameSettingsFirstTimePlay, false);
         record.save(store);
         globalData.recordStore = &store;
@@ -67,7 +51,7 @@ struct BusiestBoard {
         game::registerScenes(context);
         engine::SceneParams params = context.sceneParams();
         params.set("scoreTo", 0.0).set("overlayFrom", 0.0).set("playTimeTo", 30.0);
-        engine.scenes.gotoScene(saved.scene, engine::SceneEffect::none, 0.0, std::move(params));
+        engine.scenes.gotoScene(std::string(saved.screen->sceneName), engine::SceneEffect::none, 0.0, std::move(params));
         engine.advance(2000);  // drop-ins done, the dial's emitter full
     }
     ~BusiestBoard() {

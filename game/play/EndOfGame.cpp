@@ -4,8 +4,6 @@
 #include "game/play/GameServiceReports.h"
 
 namespace game {
-namespace {
-
 void writeResumeKeys(GameRecord& record, const ResumeKeys& keys, const SavedGame& game) {
     record.set(keys.timeLeft, game.secondsLeft);
     for (std::size_t i = 0; i < keys.timeBonusAdded.size(); ++i)
@@ -14,8 +12,6 @@ void writeResumeKeys(GameRecord& record, const ResumeKeys& keys, const SavedGame
     record.set(keys.lastScore, game.score);
     record.set(keys.lastTableSize, game.emojiLeft);
 }
-
-}  // namespace
 
 void applyGameChanges(GameRecord& record, const PlayScreenConfig& config, const GameChanges& changes) {
     for (const auto& [emojiNumber, taps] : changes.correctTapsByEmoji)

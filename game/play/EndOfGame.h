@@ -19,6 +19,8 @@ struct GameChanges {
     std::optional<GameResult> countedGame;  // counted games only
 };
 
+void writeResumeKeys(GameRecord& record, const ResumeKeys& keys, const SavedGame& game);
+
 void applyGameChanges(GameRecord& record, const PlayScreenConfig& config, const GameChanges& changes);
 
 using RecordUploader = std::function<void(const GameRecord& record)>;

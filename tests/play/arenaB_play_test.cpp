@@ -1,5 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
+#include "game/play/arenaB/PlayScreenConfigsB.h"
 #include "game/record/GameRecordKeys.h"
 
 #include <gtest/gtest.h>
@@ -9,22 +10,9 @@ namespace {
 using testing_support::PlayDriver;
 namespace keys = game::keys;
 
-struct SavedB {
-    int secondsLeft;
-    int score;
-    int level;
-    int emojiLeft;
-    bool bonusGiven;
-};
-
-void saveGameB(PlayDriver& driver, const SavedB& saved) {
-    game::GameRecord record = driver.storedRecord();
-    record.set(keys::inGameAnalyticsTimeLeftB, saved.secondsLeft);
-    record.set(keys::inGameAnalyticsLastScoreB, saved.score);
-    record.set(keys::inGameAnalyticsLastLevelB, saved.level);
-    record.set(keys::inGameAnalyticsLastTableSizeB, saved.emojiLeft);
-    record.set(keys::inGameAnalyticsSecondIncrementAddedB, saved.bonusGiven);
-    driver.writeRecord(record);
+// The five resume keys of arena B: seconds, bonus given, level, score, emoji left.
+void saveGameB(PlayDriver& driver, int secondsLeft, bool bonusGiven, int level, int score, int emojiLeft) {
+    driver.saveGame(game::playScreenBConfig, {secondsLeft, {bonusGiven}, level, score, emojiLeft});
 }
 
 int secondsShown(const PlayDriver& driver) {
@@ -34,7 +22,7 @@ int secondsShown(const PlayDriver& driver) {
 
 TEST(ArenaBPlay, AContinuedLevelSevenBoardWaitsForTheNextBoardToGiveItsBonus) {
     PlayDriver driver;
-    saveGameB(driver, {50, 450, 7, 3, false});
+    saveGameB(driver, 50, false, 7, 450, 3);
     driver.enter("playScreenB");
     const game::PlayState& state = driver.play().state();
     EXPECT_EQ(state.levelNumber, 7);
@@ -64,7 +52,7 @@ TEST(ArenaBPlay, AContinuedLevelSevenBoardWaitsForTheNextBoardToGiveItsBonus) {
 
 TEST(ArenaBPlay, ASavedGameWithItsBonusGivenNeverGetsItAgain) {
     PlayDriver driver;
-    saveGameB(driver, {50, 456, 7, 2, true});
+    saveGameB(driver, 50, true, 7, 456, 2);
     driver.enter("playScreenB");
     driver.advance(300);
     ASSERT_TRUE(driver.tapTarget());  // one left: the board check deals a full level-7 board
@@ -77,7 +65,7 @@ TEST(ArenaBPlay, ASavedGameWithItsBonusGivenNeverGetsItAgain) {
 // finds the clock at 0: the due board never comes.
 TEST(ArenaBPlay, ATimeOutWithABoardDueDealsNothingMore) {
     PlayDriver driver;
-    saveGameB(driver, {2, 438, 6, 2, false});  // the next board would be level 7 with its 160 seconds
+    saveGameB(driver, 2, false, 6, 438, 2);  // the next board would be level 7 with its 160 seconds
     driver.enter("playScreenB");
     const int gemsBefore = driver.play().state().gemNumber;
     driver.advance(2450);

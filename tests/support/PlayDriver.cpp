@@ -67,6 +67,12 @@ PlayDriver::~PlayDriver() {
 
 void PlayDriver::writeRecord(const game::GameRecord& record) { record.save(store); }
 
+void PlayDriver::saveGame(const game::PlayScreenConfig& config, const game::SavedGame& saved) {
+    game::GameRecord record = storedRecord();
+    game::writeResumeKeys(record, *config.resumeKeys, saved);
+    writeRecord(record);
+}
+
 game::GameRecord PlayDriver::storedRecord() const { return game::GameRecord::load(store).value_or(game::GameRecord{}); }
 
 void PlayDriver::enter(const std::string& sceneName, const engine::SceneParams& extra) {

@@ -29,6 +29,8 @@ public:
 
     // The record every screen will load; call before entering.
     void writeRecord(const game::GameRecord& record);
+    // Stores a full arena's last game in its resume keys.
+    void saveGame(const game::PlayScreenConfig& config, const game::SavedGame& saved);
     game::GameRecord storedRecord() const;
 
     // Enters a play screen as the menu does (scoreTo 0, overlayFrom 0), with
