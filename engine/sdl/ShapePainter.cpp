@@ -1,13 +1,19 @@
 #include "engine/sdl/ShapePainter.h"
 
 #include "engine/sdl/ShapeOutline.h"
-#include "engine/sdl/StrokeRing.h"
+#include "engine/sdl/OutlineMiters.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace engine {
 
 namespace {
+
+// Edges fade over one device pixel centred on the true edge, which smooths
+// them without multisampling.
+constexpr double halfFade = 0.5;
 
 double pixelLength(const Affine& toPixels, double length) {
     return length * std::max(toPixels.scaleX(), toPixels.scaleY());
@@ -18,6 +24,12 @@ Color mix(const Color& from, const Color& to, double t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
             from.a + (to.a - from.a) * t};
 }
+
+Point offset(Point point, Point miter, double distance) {
+    return {point.x + miter.x * distance, point.y + miter.y * distance};
+}
+
+SDL_Color transparent(SDL_Color color) { return {color.r, color.g, color.b, 0}; }
 
 SDL_Color colorAt(const Paint& paint, const DisplayList::Box& bounds, Point local, double alpha) {
     if (paint.kind != Paint::Kind::gradient) return GeometryBuffer::toSdlColor(paint.color, alpha);
@@ -69,24 +81,55 @@ void ShapePainter::addConvexFan() {
     for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) triangles.insert(triangles.end(), {0, i, i + 1});
 }
 
+void ShapePainter::toPixelOutline(const Affine& toPixels) {
+    pixels.clear();
+    for (const Point& point : outline) pixels.push_back(toPixels.apply(point));
+    outwardMiters(pixels, miters);
+}
+
 void ShapePainter::fillOutline(const Paint& paint, const DisplayList::Box& bounds, const Affine& toPixels,
                                double alpha) {
     if (paint.kind == Paint::Kind::none) return;
+    toPixelOutline(toPixels);
+    const int count = static_cast<int>(pixels.size());
     buffer.clear();
-    for (const Point& point : outline) buffer.addVertex(toPixels.apply(point), colorAt(paint, bounds, point, alpha));
+    // Solid up to half a pixel inside, then a band fading to clear half a pixel outside.
+    for (int i = 0; i < count; ++i)
+        buffer.addVertex(offset(pixels[i], miters[i], -halfFade), colorAt(paint, bounds, outline[i], alpha));
+    for (int i = 0; i < count; ++i)
+        buffer.addVertex(offset(pixels[i], miters[i], halfFade),
+                         transparent(colorAt(paint, bounds, outline[i], alpha)));
     buffer.addIndices(triangles);
+    for (int i = 0; i < count; ++i) {
+        const int next = (i + 1) % count;
+        buffer.addTriangle(i, count + i, next);
+        buffer.addTriangle(next, count + i, count + next);
+    }
     buffer.submit(renderer, nullptr);
 }
 
 void ShapePainter::strokeOutline(const Stroke& stroke, const Affine& toPixels, double alpha) {
-    if (stroke.width <= 0.0) return;
-    ringVertices.clear();
-    triangles.clear();
-    appendStrokeRing(outline, stroke.width, ringVertices, triangles);
-    const SDL_Color color = GeometryBuffer::toSdlColor(stroke.color, alpha);
+    if (stroke.width <= 0.0 || outline.size() < 2) return;
+    toPixelOutline(toPixels);
+    const double half = pixelLength(toPixels, stroke.width) / 2.0;
+    // A stroke thinner than the fade keeps its ink by fading less.
+    const double solidHalf = std::max(half - halfFade, 0.0);
+    const SDL_Color color = GeometryBuffer::toSdlColor(stroke.color, alpha * std::min(1.0, half / halfFade));
+    const int count = static_cast<int>(pixels.size());
     buffer.clear();
-    for (const Point& point : ringVertices) buffer.addVertex(toPixels.apply(point), color);
-    buffer.addIndices(triangles);
+    // Per corner: solid outer and inner, then clear outer and inner.
+    for (int i = 0; i < count; ++i) {
+        buffer.addVertex(offset(pixels[i], miters[i], solidHalf), color);
+        buffer.addVertex(offset(pixels[i], miters[i], -solidHalf), color);
+        buffer.addVertex(offset(pixels[i], miters[i], solidHalf + 2 * halfFade), transparent(color));
+        buffer.addVertex(offset(pixels[i], miters[i], -solidHalf - 2 * halfFade), transparent(color));
+    }
+    for (int i = 0; i < count; ++i) {
+        const int at = 4 * i;
+        const int next = 4 * ((i + 1) % count);
+        for (auto [from, to] : {std::pair{0, 1}, {2, 0}, {1, 3}})
+            buffer.addIndices(std::array{at + from, at + to, next + from, at + to, next + to, next + from});
+    }
     buffer.submit(renderer, nullptr);
 }
 

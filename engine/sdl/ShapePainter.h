@@ -9,7 +9,8 @@
 namespace engine {
 
 // Fills and strokes circles, rects, rounded rects and polygons with vertex
-// colours: solid fills, linear gradients (exact per vertex) and centred strokes.
+// colours: solid fills, linear gradients (exact per vertex) and centred
+// strokes, every edge softened over one device pixel.
 class ShapePainter final {
 public:
     explicit ShapePainter(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {}
@@ -23,11 +24,14 @@ private:
     void fillOutline(const Paint& paint, const DisplayList::Box& bounds, const Affine& toPixels, double alpha);
     void strokeOutline(const Stroke& stroke, const Affine& toPixels, double alpha);
     void addConvexFan();
+    // The outline in device pixels, with its corners' outward miters.
+    void toPixelOutline(const Affine& toPixels);
 
     SDL_Renderer* renderer;
     std::vector<Point> outline;
     std::vector<int> triangles;
-    std::vector<Point> ringVertices;
+    std::vector<Point> pixels;
+    std::vector<Point> miters;
     EarClipper earClipper;
     GeometryBuffer buffer;
 };

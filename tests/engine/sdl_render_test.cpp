@@ -269,6 +269,31 @@ TEST_F(SdlRenderTest, ALandscapeWindowDrawsInItsColumnBetweenBars) {
     expectNear(shot.pixel(320, 0), white, "column top");
 }
 
+// Pixels between clear and full ink along a white shape's edges on black.
+int softEdgePixels(const Screenshot& shot) {
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) count += shot.pixel(x, y).r > 30 && shot.pixel(x, y).r < 225;
+    return count;
+}
+
+TEST_F(SdlRenderTest, ShapeEdgesFadeOverAPixelInsteadOfStepping) {
+    // At scale 2 the disc's rim and each side of the ring run about 250 to 500 pixels.
+    Node& disc = node(list.createCircle(list.root(), 50, 80, 40));
+    disc.fill = Paint::solid({1, 1, 1, 1});
+    Screenshot filled(renderToFile("disc.png"), backend->metrics());
+    ASSERT_TRUE(filled.isLoaded());
+    EXPECT_GT(softEdgePixels(filled), 300);
+    EXPECT_LT(softEdgePixels(filled), 1200);  // a pixel wide, not a blur
+
+    disc.fill = Paint::none();
+    disc.stroke = {6, {1, 1, 1, 1}};
+    Screenshot ring(renderToFile("ring.png"), backend->metrics());
+    ASSERT_TRUE(ring.isLoaded());
+    EXPECT_GT(softEdgePixels(ring), 600);
+    expectNear(ring.at(50, 40), {255, 255, 255}, "middle of the ring's band");
+}
+
 TEST_F(SdlRenderTest, MissingSheetDrawsNothing) {
     const SheetInfo missing{"nowhere", {tinyFrames, 8, 4}, {}};
     ImageSheetHandle sheet = backend->loadSheet(missing);
