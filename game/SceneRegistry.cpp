@@ -12,7 +12,6 @@
 #include "game/screens/MenuScreen.h"
 #include "game/screens/MyAccountScreen.h"
 #include "game/screens/OverlayScreen.h"
-#include "game/screens/PlaceholderScene.h"
 #include "game/screens/ScoreboardScreen.h"
 #include "game/screens/SettingsScreen.h"
 #include "game/screens/TutorialScreen.h"
@@ -44,8 +43,7 @@ void registerScenes(GameContext& context) {
     scenes.registerScene("congratScreen", make<CongratScreen>(context));
     scenes.registerScene("congratsFastyScreen", make<CongratsFastyScreen>(context));
     for (const PlayScreenEntry& play : playScreens)
-        scenes.registerScene(std::string(play.sceneName), play.config ? playScreenFactory(context, *play.config)
-                                                                      : make<PlaceholderScene>(context));
+        scenes.registerScene(std::string(play.sceneName), playScreenFactory(context, play.config));
 }
 
 }  // namespace game

@@ -15,20 +15,20 @@ struct PlayScreenEntry {
     std::string_view sceneName;
     int menuPlayTimeTo;  // the seconds the menu's play button hands over
     int replaySeconds;   // the seconds the game-over screen's replay hands over
-    const PlayScreenConfig* config;  // null until the screen is built: a stand-in shows its name
+    const PlayScreenConfig& config;
 };
 
 // Every play screen, in the order of the menu's strip of play buttons.
 inline constexpr std::array<PlayScreenEntry, 9> playScreens{{
-    {"playScreenA1", 120, 30, &playScreenA1Config},
-    {"playScreenA2", 120, 60, &playScreenA2Config},
-    {"playScreenA3", 120, 80, &playScreenA3Config},
-    {"playScreenA", 30, 30, &playScreenAConfig},
-    {"playScreenB1", 120, 80, nullptr},
-    {"playScreenB2", 120, 85, nullptr},
-    {"playScreenB", 120, 120, &playScreenBConfig},
-    {"playScreenC1", 300, 100, &playScreenC1Config},
-    {"playScreenC", 300, 300, &playScreenCConfig},
+    {"playScreenA1", 120, 30, playScreenA1Config},
+    {"playScreenA2", 120, 60, playScreenA2Config},
+    {"playScreenA3", 120, 80, playScreenA3Config},
+    {"playScreenA", 30, 30, playScreenAConfig},
+    {"playScreenB1", 120, 80, playScreenB1Config},
+    {"playScreenB2", 120, 85, playScreenB2Config},
+    {"playScreenB", 120, 120, playScreenBConfig},
+    {"playScreenC1", 300, 100, playScreenC1Config},
+    {"playScreenC", 300, 300, playScreenCConfig},
 }};
 
 inline const PlayScreenEntry* findPlayScreen(std::string_view sceneName) {

@@ -20,6 +20,7 @@ LevelPlan ScoreBandDealer::planLevel(const DealRequest& request, engine::Random&
         // for a paid revive, which plays the last level.
         if (!isRevive) {
             plan.isEmptyDeal = true;
+            plan.isReported = rules.reportsEmptyDeals;
             plan.tableSize = request.tableSize;
             return plan;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -38,7 +39,19 @@ struct ScoreBandRules {
     std::span<const TimeBonus> timeBonuses;
     std::span<const int> starLevels;  // levels whose boards move the stars
     bool starsOnReviveBoards;
+    // Whether a deal past the last threshold, which lays no board, still
+    // logs "level_up".
+    bool reportsEmptyDeals = true;
 };
+
+// The short games of five levels: 0.075 content widths a level from level 2.
+inline constexpr std::array<ProgressWidth, 5> fiveLevelProgressWidths{{
+    {ProgressMeasure::unchanged, 0.0},
+    {ProgressMeasure::contentWidth, 0.075},
+    {ProgressMeasure::contentWidth, 0.15},
+    {ProgressMeasure::contentWidth, 0.225},
+    {ProgressMeasure::contentWidth, 0.3},
+}};
 
 // 1 + the number of thresholds at or below score. In the short games a score
 // at or above the last threshold gives totalLevels + 1: no level applies.

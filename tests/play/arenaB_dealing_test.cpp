@@ -1,16 +1,20 @@
 #include "game/play/BoardDealer.h"
 #include "game/play/arenaB/ArenaBCatalogue.h"
+#include "game/play/arenaB/ArenaBRules.h"
 #include "game/play/arenaB/PlayScreenConfigsB.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace {
 
 const game::LayoutArea phone{0.0, 0.0, 720.0, 1280.0, 720.0, 1280.0};
 
-game::LevelPlan plan(const game::DealRequest& request) {
+game::LevelPlan plan(const game::DealRequest& request, const game::PlayScreenConfig& config = game::playScreenBConfig) {
     engine::Random random(3);
-    return game::playScreenBConfig.dealer->planLevel(request, random, phone);
+    return config.dealer->planLevel(request, random, phone);
 }
 
 game::DealRequest atScore(int score) {
@@ -102,6 +106,129 @@ TEST(ArenaBDealing, ASavedCountIsClampedToTheLayoutsSlots) {
     EXPECT_EQ(plan(request).tableSize, 6);
     request.savedEmojiCount = 1;
     EXPECT_FALSE(plan(request).consumesSavedState);
+}
+
+enum class Disc { untouched, pink, green };
+
+std::optional<engine::Color> discColour(Disc disc, bool night) {
+    switch (disc) {
+    case Disc::pink: return game::arenaBPink(night);
+    case Disc::green: return game::arenaBGreen(night);
+    case Disc::untouched: break;
+    }
+    return std::nullopt;
+}
+
+struct ShortEdge {
+    const game::PlayScreenConfig* config;
+    int score;
+    int level;
+    int tableSize;
+    Disc far;
+    Disc near;
+    bool movesStars;
+};
+
+// The colours and star moves go with the layout, not with the level number.
+TEST(ArenaBShortDealing, EachThresholdOpensTheNextLevelWithItsLayout) {
+    const auto* b1 = &game::playScreenB1Config;
+    const auto* b2 = &game::playScreenB2Config;
+    using enum Disc;
+    const ShortEdge edges[] = {
+        {b1, 0, 1, 12, untouched, untouched, true}, {b1, 59, 1, 12, untouched, untouched, true},
+        {b1, 60, 2, 14, untouched, green, false},   {b1, 131, 2, 14, untouched, green, false},
+        {b1, 132, 3, 15, green, pink, false},       {b1, 209, 3, 15, green, pink, false},
+        {b1, 210, 4, 18, pink, green, false},       {b1, 305, 4, 18, pink, green, false},
+        {b1, 306, 5, 13, green, pink, false},       {b1, 371, 5, 13, green, pink, false},
+        {b2, 0, 1, 14, pink, green, false},         {b2, 71, 1, 14, pink, green, false},
+        {b2, 72, 2, 21, green, pink, true},         {b2, 185, 2, 21, green, pink, true},
+        {b2, 186, 3, 10, pink, green, false},       {b2, 233, 3, 10, pink, green, false},
+        {b2, 234, 4, 26, green, pink, false},       {b2, 377, 4, 26, green, pink, false},
+        {b2, 378, 5, 9, pink, green, false},        {b2, 419, 5, 9, pink, green, false},
+    };
+    for (const ShortEdge& edge : edges) {
+        for (bool night : {false, true}) {
+            SCOPED_TRACE(std::string(edge.config->sceneName) + " at " + std::to_string(edge.score) +
+                         (night ? " by night" : " by day"));
+            game::DealRequest request = atScore(edge.score);
+            request.timeBonusAdded = {};
+            request.nightMode = night;
+            const game::LevelPlan dealt = plan(request, *edge.config);
+            ASSERT_FALSE(dealt.isEmptyDeal);
+            EXPECT_EQ(dealt.levelNumber, edge.level);
+            EXPECT_EQ(dealt.tableSize, edge.tableSize);
+            EXPECT_EQ(dealt.boardNumberTable.size(), static_cast<std::size_t>(edge.tableSize - 1));
+            EXPECT_EQ(dealt.lifeGems, 2);
+            EXPECT_FALSE(dealt.timeBonus);  // layout 7 included
+            EXPECT_EQ(dealt.movesStars, edge.movesStars);
+            EXPECT_EQ(dealt.farDiscColour, discColour(edge.far, night));
+            EXPECT_EQ(dealt.nearDiscColour, discColour(edge.near, night));
+            if (edge.level == 1)
+                EXPECT_FALSE(dealt.progressWidth);
+            else
+                EXPECT_NEAR(*dealt.progressWidth, 0.075 * (edge.level - 1) * 720.0, 1e-9);
+        }
+    }
+}
+
+TEST(ArenaBShortDealing, AtTheLastThresholdOnlyAReviveDealsTheLastLevel) {
+    for (const auto& [config, last] : {std::pair{&game::playScreenB1Config, 372}, {&game::playScreenB2Config, 420}}) {
+        SCOPED_TRACE(std::string(config->sceneName));
+        game::DealRequest request = atScore(last);
+        request.tableSize = 13;
+        const game::LevelPlan empty = plan(request, *config);
+        EXPECT_TRUE(empty.isEmptyDeal);
+        EXPECT_FALSE(empty.isReported);
+        EXPECT_EQ(empty.tableSize, 13);
+        EXPECT_EQ(empty.lifeGems, 0);
+
+        request.reviveEmojiCount = 2;
+        const game::LevelPlan revive = plan(request, *config);
+        EXPECT_FALSE(revive.isEmptyDeal);
+        EXPECT_TRUE(revive.isReviveBoard);
+        EXPECT_EQ(revive.levelNumber, 5);
+        EXPECT_EQ(revive.lifeGems, 0);
+    }
+}
+
+TEST(ArenaBShortDealing, AReviveBoardKeepsItsLevelsLookAndStarsButPaysNothing) {
+    game::DealRequest request = atScore(72);  // level 2 of B2: layout 7
+    request.timeBonusAdded = {};
+    request.reviveEmojiCount = 5;
+    const game::LevelPlan layoutSeven = plan(request, game::playScreenB2Config);
+    EXPECT_TRUE(layoutSeven.isReviveBoard);
+    EXPECT_TRUE(layoutSeven.movesStars);
+    EXPECT_FALSE(layoutSeven.timeBonus);
+    EXPECT_EQ(layoutSeven.lifeGems, 0);
+
+    request.score = 132;  // level 3 of B1
+    request.reviveEmojiCount = 4;
+    const game::LevelPlan layoutThree = plan(request, game::playScreenB1Config);
+    EXPECT_TRUE(layoutThree.isReviveBoard);
+    EXPECT_EQ(layoutThree.levelNumber, 3);
+    EXPECT_NEAR(*layoutThree.progressWidth, 0.15 * 720.0, 1e-9);
+    EXPECT_EQ(layoutThree.farDiscColour, game::arenaBGreen(false));
+    EXPECT_EQ(layoutThree.nearDiscColour, game::arenaBPink(false));
+    engine::Random random(5);
+    const std::size_t drawn = game::playScreenB1Config.dealer->layBoard(layoutThree, random, phone).size();
+    EXPECT_GE(drawn, 4u);
+    EXPECT_LE(drawn, 14u);
+}
+
+// A game without a revive reaches each level exactly as the board before it is cleared.
+TEST(ArenaBShortDealing, EveryBandIsOneFullBoardOfItsLayout) {
+    for (const game::ScoreBandRules* rules : {&game::playScreenBRules, &game::playScreenB1Rules, &game::playScreenB2Rules}) {
+        SCOPED_TRACE(std::string(rules->sceneName));
+        EXPECT_EQ(static_cast<int>(rules->levelChanges.size()),
+                  rules->lastLayout - rules->firstLayout + (rules->totalLevels == 5 ? 1 : 0));
+        int previous = 0;
+        for (std::size_t i = 0; i < rules->levelChanges.size(); ++i) {
+            const int layout = rules->firstLayout + static_cast<int>(i);
+            const int slots = game::arenaBCatalogue.facts(layout).slots;
+            EXPECT_EQ(rules->levelChanges[i] - previous, 6 * (slots - 1)) << "layout " << layout;
+            previous = rules->levelChanges[i];
+        }
+    }
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST_F(PlayScreenTest, ClearedEmojiTakeNoTouchWhileTheyFlyOut) {
 }
 
 TEST(PlayScreenReports, ACountedFullArenaGameReportsAndUploadsWhileSignedIn) {
-    for (const char* scene : {"playScreenA", "playScreenA1"}) {
+    for (const char* scene : {"playScreenA", "playScreenA1", "playScreenB1", "playScreenB2"}) {
         PlayDriver driver;
         game::GameRecord record = driver.storedRecord();
         record.set(keys::gpgsDataUserPref, "logged in");

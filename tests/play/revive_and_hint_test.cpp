@@ -72,8 +72,12 @@ INSTANTIATE_TEST_SUITE_P(ArenaA, Revives,
                                            ReviveCase{"playScreenA", 8, 3, true}),
                          [](const auto& test) { return std::string(test.param.scene); });
 
-// Layout 5's two arcs, walked in either order on the revive board.
-INSTANTIATE_TEST_SUITE_P(ArenaB, Revives, ::testing::Values(ReviveCase{"playScreenB", 5, 4, true}),
+// Layout 5's two arcs, walked in either order on the revive board; the short
+// games' revive boards walk layouts 3 and 7.
+INSTANTIATE_TEST_SUITE_P(ArenaB, Revives,
+                         ::testing::Values(ReviveCase{"playScreenB", 5, 4, true},
+                                           ReviveCase{"playScreenB1", 3, 4, false},
+                                           ReviveCase{"playScreenB2", 2, 5, false}),
                          [](const auto& test) { return std::string(test.param.scene); });
 
 int hintHands(const PlayDriver& driver) {

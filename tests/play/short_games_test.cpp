@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PerfectGame{"playScreenA", 195, 975, 27, keys::inGameAnalyticsGameCompletedA},
                       // One full board per level, 14 taps on the last: 6 points a tap and
                       // 2 gems a board, the board after the completing tap included.
-                      PerfectGame{"playScreenB", 193, 1158, 32, keys::inGameAnalyticsGameCompletedB}),
+                      PerfectGame{"playScreenB", 193, 1158, 32, keys::inGameAnalyticsGameCompletedB},
+                      // Layouts 1 to 5 (11, 13, 14, 17, 12 emoji) and 6 to 10 (13, 20, 9, 25, 8),
+                      // each played down to one; nothing is dealt after the completing tap.
+                      PerfectGame{"playScreenB1", 62, 372, 10, keys::inGameAnalyticsGameCompletedB1},
+                      PerfectGame{"playScreenB2", 70, 420, 10, keys::inGameAnalyticsGameCompletedB2}),
     [](const auto& test) { return std::string(test.param.scene); });
 
 // Arena C: 24 taps on each 25-emoji board, the last one's tap completing.
@@ -72,14 +76,80 @@ TEST(ShortGames, AReviveAtOrAboveTheLastThresholdDealsThePlayableLastLevel) {
     ASSERT_TRUE(driver.target());
 }
 
-TEST(ShortGames, TheEmptyDealAfterCompletionStaysEmpty) {
+struct EmptyDealCase {
+    const char* scene;
+    int taps;
+    int lastLevel;
+    std::vector<int> levelUps;  // the levels logged, in order
+};
+
+class EmptyDealAfterCompletion : public ::testing::TestWithParam<EmptyDealCase> {};
+
+TEST_P(EmptyDealAfterCompletion, StaysEmptyOnTheLastLevel) {
+    const EmptyDealCase& c = GetParam();
     PlayDriver driver;
-    driver.enter("playScreenA1");
+    game::GameRecord record = driver.storedRecord();
+    record.set(keys::consentDataGoogleAnalytics, true);
+    driver.writeRecord(record);
+    driver.enter(c.scene);
     driver.advance(700);
-    driver.playCorrectly(22);
-    EXPECT_TRUE(driver.play().board().isEmpty());
-    EXPECT_TRUE(driver.play().state().isDealtEmptyOnPurpose);
-    EXPECT_EQ(driver.play().state().levelNumber, 6);
+    driver.playCorrectly(c.taps);
+    const game::PlayEngine& play = driver.play();
+    EXPECT_TRUE(play.board().isEmpty());
+    EXPECT_TRUE(play.state().isDealtEmptyOnPurpose);
+    EXPECT_EQ(play.state().levelNumber, c.lastLevel);
+    const std::string levelText = std::to_string(c.lastLevel) + "/" + std::to_string(c.lastLevel);
+    EXPECT_EQ(driver.engine.displayList.get(play.view().levelNumberText)->text.text, levelText);
+    std::vector<int> levelUps;
+    for (std::size_t i = 0; i < driver.analytics.events.size(); ++i)
+        if (driver.analytics.events[i] == "level_up") levelUps.push_back(driver.analytics.eventFields[i]["level"].get<int>());
+    EXPECT_EQ(levelUps, c.levelUps);
 }
+
+// Arena A's short games report the empty deal as one more level; arena B's
+// report only the boards they lay.
+INSTANTIATE_TEST_SUITE_P(ShortGames, EmptyDealAfterCompletion,
+                         ::testing::Values(EmptyDealCase{"playScreenA1", 22, 6, {1, 1, 2, 3, 4, 5, 6, 6}},
+                                           EmptyDealCase{"playScreenB1", 62, 5, {1, 2, 3, 4, 5}},
+                                           EmptyDealCase{"playScreenB2", 70, 5, {1, 2, 3, 4, 5}}),
+                         [](const auto& test) { return std::string(test.param.scene); });
+
+struct LastThresholdRevive {
+    const char* scene;
+    int lastThreshold;
+    game::RecordKey<bool> completionFlag;
+};
+
+class RevivesAtTheLastThreshold : public ::testing::TestWithParam<LastThresholdRevive> {};
+
+// Without the last level a paid revive could only run out its clock.
+TEST_P(RevivesAtTheLastThreshold, PlayTheLastLevelToTheCongratulationsAndCount) {
+    const LastThresholdRevive& c = GetParam();
+    PlayDriver driver;
+    engine::SceneParams revive;
+    revive.set("scoreTo", static_cast<double>(c.lastThreshold)).set("playTimeTo", 20.0).set("emojiTableFrom", 2.0);
+    driver.enter(c.scene, revive);
+    const game::PlayEngine& play = driver.play();
+    EXPECT_EQ(play.state().levelNumber, 5);
+    EXPECT_GE(play.board().size(), 2u);
+    EXPECT_EQ(play.state().gemNumber, 20);  // a revive board pays nothing
+    ASSERT_TRUE(driver.target());
+    const int emojiShown = static_cast<int>(play.board().size());
+
+    driver.advance(300);
+    EXPECT_EQ(driver.playCorrectly(), emojiShown - 1);
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"congratScreen"}));
+    EXPECT_EQ(driver.lastArrivalParams.number("fromScore"), c.lastThreshold + 6 * (emojiShown - 1));
+    driver.engine.scenes.removeScene(c.scene);
+    const game::GameRecord stored = driver.storedRecord();
+    EXPECT_TRUE(stored.get(c.completionFlag));
+    EXPECT_EQ(stored.get(keys::inGameAnalyticsTotalGamePlayed), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArenaB, RevivesAtTheLastThreshold,
+    ::testing::Values(LastThresholdRevive{"playScreenB1", 372, keys::inGameAnalyticsGameCompletedB1},
+                      LastThresholdRevive{"playScreenB2", 420, keys::inGameAnalyticsGameCompletedB2}),
+    [](const auto& test) { return std::string(test.param.scene); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +24,12 @@ constexpr double frameMs = 1000.0 / 60.0;
 // The whole game on the null backend, played through its touch input.
 class MainRoad : public ::testing::Test {
 protected:
-    void launch() {
+    void launch(const std::function<void(game::GameRecord&)>& change = {}) {
         engine::JsonStore store(folder.path() / "data");
         game::GameRecord record = game::buildDefaultRecord("01-02-2026", "3.1.1");
         record.set(keys::consentPopUpShownOnce, true);
         record.set(keys::gpgsDataFirstTime, false);
+        if (change) change(record);
         record.save(store);
         game = game::startGame(engine, {folder.path() / "data", folder.path() / "cloud", "", 11u});
     }
@@ -37,7 +39,7 @@ protected:
     const std::string& current() const { return engine.scenes.currentSceneName(); }
 
     // The topmost touchable object of the current scene (or its overlay) named `id`.
-    std::optional<engine::Point> find(const std::string& id) const {
+    const engine::Node* findNode(const std::string& id) const {
         std::vector<engine::NodeHandle> pending;
         if (const engine::Scene* scene = engine.scenes.scene(current())) pending.push_back(scene->view());
         if (const engine::Scene* overlay = engine.scenes.overlay()) pending.push_back(overlay->view());
@@ -45,11 +47,19 @@ protected:
             const engine::Node* node = engine.displayList.get(pending.back());
             pending.pop_back();
             if (!node || !node->isVisible) continue;
-            if (node->onTouch && (node->id == id || node->name == id))
-                return engine.displayList.worldTransform(node->self).apply({0.0, 0.0});
+            if (node->onTouch && (node->id == id || node->name == id)) return node;
             pending.insert(pending.end(), node->children.begin(), node->children.end());
         }
-        return std::nullopt;
+        return nullptr;
+    }
+    std::optional<engine::Point> find(const std::string& id) const {
+        const engine::Node* node = findNode(id);
+        if (!node) return std::nullopt;
+        return engine.displayList.worldTransform(node->self).apply({0.0, 0.0});
+    }
+    double alphaOf(const std::string& id) const {
+        const engine::Node* node = findNode(id);
+        return node ? node->alpha : -1.0;
     }
     bool tap(const std::string& id) {
         const std::optional<engine::Point> at = find(id);
@@ -82,6 +92,19 @@ protected:
         return false;
     }
 
+    // Correct taps until the game is completed, then the congratulations' menu button.
+    void playToTheCongratulationsAndTheMenu(const std::string& scene) {
+        for (int taps = 0; taps < 400 && current() == scene; ++taps) {
+            tapTarget();
+            engine.advance(150);
+        }
+        ASSERT_EQ(current(), "congratScreen");
+        engine.advance(7200);
+        ASSERT_TRUE(tap("menuButton"));
+        engine.advance(1500);
+        ASSERT_EQ(current(), "menuScreen");
+    }
+
     testing_support::TempFolder folder;
     engine::NullBackend backend;
     engine::Engine engine{backend, 11};
@@ -111,16 +134,7 @@ TEST_F(MainRoad, SplashMenuWrongTapReviveCompletionCongratulationsAndTheNextShor
     engine.advance(600);
     ASSERT_EQ(current(), "playScreenA1");
 
-    for (int taps = 0; taps < 400 && current() == "playScreenA1"; ++taps) {
-        tapTarget();
-        engine.advance(150);
-    }
-    ASSERT_EQ(current(), "congratScreen");
-    engine.advance(7200);
-    ASSERT_TRUE(tap("menuButton"));
-    engine.advance(1500);
-
-    ASSERT_EQ(current(), "menuScreen");
+    ASSERT_NO_FATAL_FAILURE(playToTheCongratulationsAndTheMenu("playScreenA1"));
     const game::GameRecord record = storedRecord();
     EXPECT_TRUE(record.get(keys::inGameAnalyticsGameCompletedA1));
     EXPECT_EQ(record.get(keys::inGameAnalyticsTotalGamePlayed), 1);  // the revived game counts once
@@ -162,5 +176,53 @@ TEST_F(MainRoad, TheHelpButtonLeadsThroughTheTutorialToGameOverOrTheFastNoticeAn
     EXPECT_EQ(current(), "menuScreen");
     EXPECT_EQ(storedRecord().json().dump(), recordBefore);
 }
+
+struct ChainStep {
+    game::RecordKey<bool> opensWith;  // the flag already set
+    const char* button;
+    const char* scene;
+    game::RecordKey<bool> completes;
+    const char* nextButton;
+    const char* nextScene;
+};
+
+class UnlockChain : public MainRoad, public ::testing::WithParamInterface<ChainStep> {};
+
+TEST_P(UnlockChain, ACompletedShortGameOpensTheNextButtonOnTheMenuItLeadsTo) {
+    const ChainStep& step = GetParam();
+    launch([&step](game::GameRecord& record) {
+        record.set(keys::inGameAnalyticsTotalGamePlayed, 1);
+        record.set(step.opensWith, true);
+    });
+    engine.advance(2600);
+    ASSERT_EQ(current(), "menuScreen");
+    EXPECT_EQ(alphaOf(step.button), 1.0);
+    EXPECT_EQ(alphaOf(step.nextButton), 0.5);
+    ASSERT_TRUE(tap(step.nextButton));  // locked: nothing happens
+    engine.advance(800);
+    ASSERT_EQ(current(), "menuScreen");
+
+    ASSERT_TRUE(tap(step.button));
+    engine.advance(800);
+    ASSERT_EQ(current(), step.scene);
+    ASSERT_NO_FATAL_FAILURE(playToTheCongratulationsAndTheMenu(step.scene));
+    const game::GameRecord record = storedRecord();
+    EXPECT_TRUE(record.get(step.completes));
+    EXPECT_EQ(record.get(keys::inGameAnalyticsTotalGamePlayed), 2);
+    EXPECT_EQ(alphaOf(step.nextButton), 1.0);
+    ASSERT_TRUE(tap(step.nextButton));
+    engine.advance(800);
+    EXPECT_EQ(current(), step.nextScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortGames, UnlockChain,
+    ::testing::Values(ChainStep{keys::inGameAnalyticsGameCompletedA2, "playButtonA3", "playScreenA3",
+                                keys::inGameAnalyticsGameCompletedA3, "playButtonB1", "playScreenB1"},
+                      ChainStep{keys::inGameAnalyticsGameCompletedA3, "playButtonB1", "playScreenB1",
+                                keys::inGameAnalyticsGameCompletedB1, "playButtonB2", "playScreenB2"},
+                      ChainStep{keys::inGameAnalyticsGameCompletedB1, "playButtonB2", "playScreenB2",
+                                keys::inGameAnalyticsGameCompletedB2, "playButtonC1", "playScreenC1"}),
+    [](const auto& test) { return std::string(test.param.scene); });
 
 }  // namespace

@@ -54,8 +54,7 @@ PlayDriver::PlayDriver(std::uint32_t seed, int pixelWidth, int pixelHeight)
     globalData.gameService = &gameService;
     writeRecord(game::buildDefaultRecord("27-12-2026", "3.1.1"));
     for (const game::PlayScreenEntry& play : game::playScreens)
-        if (play.config)
-            engine.scenes.registerScene(std::string(play.sceneName), game::playScreenFactory(context, *play.config));
+        engine.scenes.registerScene(std::string(play.sceneName), game::playScreenFactory(context, play.config));
     for (const char* name : {"gameOverScreen", "congratScreen", "menuScreen", "overlayScreen"})
         engine.scenes.registerScene(name, [this] { return std::make_unique<ArrivalScene>(*this); });
 }

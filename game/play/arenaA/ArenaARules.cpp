@@ -37,15 +37,6 @@ constexpr std::array<ProgressWidth, 6> a1Widths{{
 constexpr std::array<int, 5> a2Changes{35, 75, 120, 175, 230};
 constexpr std::array<int, 5> a3Changes{60, 130, 200, 270, 345};
 
-// A2 and A3 both step 0.075 content widths per level.
-constexpr std::array<ProgressWidth, 5> fiveLevelWidths{{
-    {unchanged, 0.0},
-    {contentWidth, 0.075},
-    {contentWidth, 0.15},
-    {contentWidth, 0.225},
-    {contentWidth, 0.3},
-}};
-
 }  // namespace
 
 constinit const ScoreBandRules playScreenARules{
@@ -53,8 +44,8 @@ constinit const ScoreBandRules playScreenARules{
 constinit const ScoreBandRules playScreenA1Rules{
     "playScreenA1", 1, 6, 6, 30, a1Changes, a1Widths, tapPoints, {}, {}, false};
 constinit const ScoreBandRules playScreenA2Rules{
-    "playScreenA2", 7, 11, 5, 60, a2Changes, fiveLevelWidths, tapPoints, {}, {}, false};
+    "playScreenA2", 7, 11, 5, 60, a2Changes, fiveLevelProgressWidths, tapPoints, {}, {}, false};
 constinit const ScoreBandRules playScreenA3Rules{
-    "playScreenA3", 12, 16, 5, 80, a3Changes, fiveLevelWidths, tapPoints, {}, {}, false};
+    "playScreenA3", 12, 16, 5, 80, a3Changes, fiveLevelProgressWidths, tapPoints, {}, {}, false};
 
 }  // namespace game

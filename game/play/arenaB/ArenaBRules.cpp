@@ -7,6 +7,8 @@ namespace {
 
 using enum ProgressMeasure;
 
+constexpr int tapPoints = 6;
+
 // Each threshold is one full board of the level it closes: 6 points a tap.
 constexpr std::array<int, 14> bChanges{60, 132, 210, 306, 372, 444, 558, 606, 750, 792, 858, 900, 990, 1074};
 
@@ -20,9 +22,21 @@ constexpr std::array<ProgressWidth, 15> bWidths{{
 constexpr std::array<TimeBonus, 1> bBonuses{{{7, 160}}};
 constexpr std::array<int, 2> bStarLevels{1, 7};
 
+// The short games play layouts 1 to 5 and 6 to 10 with the same band widths,
+// and move the stars where those layouts do: on layout 1 and on layout 7.
+constexpr std::array<int, 5> b1Changes{60, 132, 210, 306, 372};
+constexpr std::array<int, 5> b2Changes{72, 186, 234, 378, 420};
+constexpr std::array<int, 1> b1StarLevels{1};
+constexpr std::array<int, 1> b2StarLevels{2};
+
 }  // namespace
 
-constinit const ScoreBandRules playScreenBRules{"playScreenB", 1, 15, 15, 120, bChanges, bWidths, 6, bBonuses,
+constinit const ScoreBandRules playScreenBRules{"playScreenB", 1, 15, 15, 120, bChanges, bWidths, tapPoints, bBonuses,
                                                 bStarLevels, true};
+// A deal past the last threshold lays no board, so it logs no "level_up".
+constinit const ScoreBandRules playScreenB1Rules{"playScreenB1", 1, 5, 5, 80, b1Changes, fiveLevelProgressWidths,
+                                                 tapPoints, {}, b1StarLevels, true, false};
+constinit const ScoreBandRules playScreenB2Rules{"playScreenB2", 6, 10, 5, 85, b2Changes, fiveLevelProgressWidths,
+                                                 tapPoints, {}, b2StarLevels, true, false};
 
 }  // namespace game

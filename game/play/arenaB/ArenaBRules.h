@@ -6,5 +6,7 @@ namespace game {
 
 // Constant-initialised, so other constants may refer to them at start-up.
 extern const ScoreBandRules playScreenBRules;
+extern const ScoreBandRules playScreenB1Rules;
+extern const ScoreBandRules playScreenB2Rules;
 
 }  // namespace game

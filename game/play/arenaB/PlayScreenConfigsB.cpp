@@ -30,23 +30,31 @@ constexpr std::array<AchievementRow, 8> achievements{{
 }};
 
 const ScoreBandDealer playScreenBDealer{playScreenBRules, arenaBCatalogue};
+const ScoreBandDealer playScreenB1Dealer{playScreenB1Rules, arenaBCatalogue};
+const ScoreBandDealer playScreenB2Dealer{playScreenB2Rules, arenaBCatalogue};
 
-PlayScreenConfig fullArenaB() {
+// What every arena B screen shares: its look, its motions and its layouts.
+PlayScreenConfig arenaBRow(const ScoreBandRules& rules, const BoardDealer& dealer, RecordKey<bool> completionFlag) {
     PlayScreenConfig row;
-    row.sceneName = playScreenBRules.sceneName;
-    row.totalLevels = playScreenBRules.totalLevels;
-    row.startingSeconds = playScreenBRules.startingSeconds;
-    row.pointsPerTap = playScreenBRules.pointsPerTap;
-    row.resumeKeys = &arenaBResumeKeys;
-    row.completionFlagKey = keys::inGameAnalyticsGameCompletedB;
-    row.maxLevelKey = &keys::inGameAnalyticsMaxLevelReachedB;
-    row.reportsToGameService = true;
+    row.sceneName = rules.sceneName;
+    row.totalLevels = rules.totalLevels;
+    row.startingSeconds = rules.startingSeconds;
+    row.pointsPerTap = rules.pointsPerTap;
+    row.completionFlagKey = completionFlag;
     row.discColorNight = arenaBPink(true);
     row.discColorDay = arenaBPink(false);
     row.starScale = 0.31;
     row.starDriftTime = 30000.0;
-    row.dealer = &playScreenBDealer;
+    row.dealer = &dealer;
     row.motions = &arenaBMotions;
+    return row;
+}
+
+PlayScreenConfig fullArenaB() {
+    PlayScreenConfig row = arenaBRow(playScreenBRules, playScreenBDealer, keys::inGameAnalyticsGameCompletedB);
+    row.resumeKeys = &arenaBResumeKeys;
+    row.maxLevelKey = &keys::inGameAnalyticsMaxLevelReachedB;
+    row.reportsToGameService = true;
     row.achievements = achievements;
     return row;
 }
@@ -54,5 +62,10 @@ PlayScreenConfig fullArenaB() {
 }  // namespace
 
 const PlayScreenConfig playScreenBConfig = fullArenaB();
+// The short games keep no game, add no seconds and send nothing to the game service.
+const PlayScreenConfig playScreenB1Config =
+    arenaBRow(playScreenB1Rules, playScreenB1Dealer, keys::inGameAnalyticsGameCompletedB1);
+const PlayScreenConfig playScreenB2Config =
+    arenaBRow(playScreenB2Rules, playScreenB2Dealer, keys::inGameAnalyticsGameCompletedB2);
 
 }  // namespace game
