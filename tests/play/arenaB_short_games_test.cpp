@@ -1,5 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
+#include "game/play/arenaB/PlayScreenConfigsB.h"
 #include "game/record/GameRecordKeys.h"
 #include "tests/support/readFileText.h"
 
@@ -14,12 +15,8 @@ namespace keys = game::keys;
 
 // A saved arena B game that no short game may continue or touch.
 void saveArenaBGame(PlayDriver& driver) {
+    driver.saveGame(game::playScreenBConfig, {50, {true}, 7, 450, 3});
     game::GameRecord record = driver.storedRecord();
-    record.set(keys::inGameAnalyticsTimeLeftB, 50);
-    record.set(keys::inGameAnalyticsLastScoreB, 450);
-    record.set(keys::inGameAnalyticsLastLevelB, 7);
-    record.set(keys::inGameAnalyticsLastTableSizeB, 3);
-    record.set(keys::inGameAnalyticsSecondIncrementAddedB, true);
     record.set(keys::inGameAnalyticsMaxLevelReachedB, 9);
     driver.writeRecord(record);
 }
