@@ -35,4 +35,9 @@ SDL_Color GeometryBuffer::toSdlColor(const Color& color, double alpha) {
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(Color::clampUnit(color.a) * alpha)};
 }
 
+SDL_Color GeometryBuffer::toPremultipliedSdlColor(const Color& color, double alpha) {
+    const double opacity = Color::clampUnit(color.a) * Color::clampUnit(alpha);
+    return {toByte(color.r * opacity), toByte(color.g * opacity), toByte(color.b * opacity), toByte(opacity)};
+}
+
 }  // namespace engine

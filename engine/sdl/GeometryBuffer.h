@@ -23,6 +23,8 @@ public:
     void submit(SDL_Renderer* renderer, SDL_Texture* texture);
 
     static SDL_Color toSdlColor(const Color& color, double alpha);
+    // For tinting premultiplied textures.
+    static SDL_Color toPremultipliedSdlColor(const Color& color, double alpha);
 
 private:
     std::vector<SDL_Vertex> vertices;

@@ -27,13 +27,27 @@ std::shared_ptr<SdlTexture> SdlImageLoader::loadTexture(const std::string& path)
 }
 
 std::shared_ptr<SdlTexture> SdlImageLoader::loadFile(const std::string& path) {
-    SDL_Texture* texture = IMG_LoadTexture(renderer, (assetDir + "/" + path).c_str());
-    if (!texture) {
+    SDL_Surface* loaded = IMG_Load((assetDir + "/" + path).c_str());
+    if (!loaded) {
         warnOnce(path, IMG_GetError());
         return nullptr;
     }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) {
+        warnOnce(path, SDL_GetError());
+        return nullptr;
+    }
+    SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        warnOnce(path, SDL_GetError());
+        return nullptr;
+    }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    blendPremultiplied(texture);
     return std::make_shared<SdlTexture>(texture, rendererLife);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlTextCache.h"
 
+#include "engine/sdl/SdlTexture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,16 +55,16 @@ SdlTextCache::TextImage SdlTextCache::render(const TextStyle& style, const KeyVi
     TextImage result{nullptr, coverage.width * unitsPerPixel, coverage.height * unitsPerPixel, 0};
     if (coverage.width == 0) return result;
 
-    // Straight alpha, like every other image: white, with the coverage as alpha.
+    // White with the coverage as alpha, premultiplied like every other image.
     std::vector<Uint32> pixels(coverage.alpha.size());
     std::transform(coverage.alpha.begin(), coverage.alpha.end(), pixels.begin(),
-                   [](std::uint8_t alpha) { return (Uint32{alpha} << 24) | 0x00ffffffu; });
+                   [](std::uint8_t alpha) { return Uint32{alpha} * 0x01010101u; });
     result.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, coverage.width,
                                        coverage.height);
     if (!result.texture) return {};
     SDL_UpdateTexture(result.texture, nullptr, pixels.data(), coverage.width * 4);
     SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+    blendPremultiplied(result.texture);
     result.bytes = pixels.size() * sizeof(Uint32);
     return result;
 }

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// Every texture holds premultiplied colour, so filtering at a transparent
+// edge blends towards clear rather than towards black; this blends it so.
+void blendPremultiplied(SDL_Texture* texture);
+
 // An SDL texture the portable layer can hold. Sheets may outlive the
 // renderer that made them, and SDL frees a renderer's textures with it, so
 // the texture is destroyed here only while its renderer lives.

@@ -10,6 +10,7 @@ constexpr DisplayList::Box wholeTexture{0.0, 0.0, 1.0, 1.0};
 constexpr Color embossLight{1.0, 1.0, 1.0, 1.0};
 constexpr Color embossDark{0.0, 0.0, 0.0, 1.0};
 constexpr int glOne = 1;
+constexpr int glSourceAlpha = 770;
 
 SDL_BlendFactor blendFactorOf(int glFactor) {
     switch (glFactor) {
@@ -53,7 +54,7 @@ void SpritePainter::drawImage(const Node& node, const DisplayList::Box& box, con
                                   (frame.y + frame.height) * scale / textureHeight};
     buffer.clear();
     addQuad(toPixels, {left, top, left + node.width, top + node.height}, source,
-            GeometryBuffer::toSdlColor({}, alpha));
+            GeometryBuffer::toPremultipliedSdlColor({}, alpha));
     buffer.submit(renderer, texture->get());
 }
 
@@ -67,11 +68,11 @@ void SpritePainter::drawText(const Node& node, const Affine& toPixels, double al
     buffer.clear();
     if (node.text.embossed) {
         addQuad(toPixels, {box.left, box.top + 1.0, box.right, box.bottom + 1.0}, wholeTexture,
-                GeometryBuffer::toSdlColor(embossLight, textAlpha));
+                GeometryBuffer::toPremultipliedSdlColor(embossLight, textAlpha));
         addQuad(toPixels, {box.left, box.top - 1.0, box.right, box.bottom - 1.0}, wholeTexture,
-                GeometryBuffer::toSdlColor(embossDark, textAlpha));
+                GeometryBuffer::toPremultipliedSdlColor(embossDark, textAlpha));
     }
-    addQuad(toPixels, box, wholeTexture, GeometryBuffer::toSdlColor(node.text.color, alpha));
+    addQuad(toPixels, box, wholeTexture, GeometryBuffer::toPremultipliedSdlColor(node.text.color, alpha));
     buffer.submit(renderer, image.texture);
 }
 
@@ -86,7 +87,7 @@ void SpritePainter::drawEmitter(const Node& node, const Affine& toPixels, double
         const double half = particle.size / 2.0;
         const Affine placed = toPixels.then(Affine::forNode(particle.x, particle.y, particle.rotation, 1.0, 1.0));
         addQuad(placed, {-half, -half, half, half}, wholeTexture,
-                GeometryBuffer::toSdlColor({particle.r, particle.g, particle.b, particle.a}, alpha));
+                GeometryBuffer::toPremultipliedSdlColor({particle.r, particle.g, particle.b, particle.a}, alpha));
     }
     setBlendMode(texture->get(), node.blendSource, node.blendDestination);
     buffer.submit(renderer, texture->get());
@@ -103,8 +104,10 @@ void SpritePainter::addQuad(const Affine& toPixels, const DisplayList::Box& loca
 }
 
 void SpritePainter::setBlendMode(SDL_Texture* texture, int glSource, int glDestination) {
+    // The colour arrives already multiplied by its alpha.
+    const int source = glSource == glSourceAlpha ? glOne : glSource;
     const SDL_BlendMode custom = SDL_ComposeCustomBlendMode(
-        blendFactorOf(glSource), blendFactorOf(glDestination), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        blendFactorOf(source), blendFactorOf(glDestination), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_SetTextureBlendMode(texture, custom) == 0) return;
     // The software renderer takes only the built-in modes.

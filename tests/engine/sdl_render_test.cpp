@@ -82,6 +82,8 @@ protected:
         writeSolidPng(assetDir / "image" / "tiny.png", 8, 4, {{{255, 0, 255, 255}, {0, 255, 255, 255}}});
         writeSolidPng(assetDir / "image" / "tiny@2x.png", 16, 8, {{{255, 128, 0, 255}, {0, 0, 255, 255}}});
         writeSolidPng(assetDir / "image" / "dot.png", 8, 8, {{{255, 255, 255, 255}, {255, 255, 255, 255}}});
+        // White beside clear black, as image files store the outside of a drawing.
+        writeSolidPng(assetDir / "image" / "edge.png", 8, 8, {{{255, 255, 255, 255}, {0, 0, 0, 0}}});
         backend = createSdlBackend(
             SdlBackendOptions::offscreen(pixelWidth, pixelHeight, contentWidth, contentHeight, assetDir.string()));
         list.setTextMeasurer(&backend->textMeasurer());
@@ -292,6 +294,21 @@ TEST_F(SdlRenderTest, ShapeEdgesFadeOverAPixelInsteadOfStepping) {
     ASSERT_TRUE(ring.isLoaded());
     EXPECT_GT(softEdgePixels(ring), 600);
     expectNear(ring.at(50, 40), {255, 255, 255}, "middle of the ring's band");
+}
+
+TEST_F(SdlRenderTest, AnImageEdgeFilteredOverItsOwnColourHasNoDarkFringe) {
+    constexpr std::array<SheetFrame, 1> edgeFrames{{{0, 0, 8, 8}}};
+    const SheetInfo edgeSheet{"edge", {edgeFrames, 8, 8}, {}};
+    backend->setBackgroundColor({1, 1, 1, 1});
+    Node& image = node(list.createImage(list.root(), backend->loadSheet(edgeSheet), 1));
+    image.x = 90;
+    image.y = 150;
+    image.xScale = image.yScale = 8;  // the edge spreads over 16 filtered pixels
+    Screenshot shot(renderToFile("edge.png"), backend->metrics());
+    ASSERT_TRUE(shot.isLoaded());
+    int darkest = 255;
+    for (double x = 60; x < 120; x += 0.5) darkest = std::min(darkest, shot.at(x, 150).r);
+    EXPECT_GE(darkest, 250);
 }
 
 TEST_F(SdlRenderTest, MissingSheetDrawsNothing) {
