@@ -49,8 +49,7 @@ struct SettingsSwitch {
 
 namespace {
 
-using Button = SettingsButton;
-const std::array<Button, 14> buttons{{
+constexpr std::array<SettingsButton, 14> buttons{{
     {"cloudUpload", "cloudUploadDef", "cloudUploadOver", 1, 0.15, Action::cloudUpload},
     {"cloudDownload", "cloudDownloadDef", "cloudDownloadOver", 1, 0.5, Action::cloudDownload},
     {"languageSelector", "languageButtonDef", "languageButtonOver", 1, 0.85, Action::goTo, "languageSelectorScreen"},
@@ -67,8 +66,7 @@ const std::array<Button, 14> buttons{{
     {"instagram", "instagramDef", "instagramOver", 5, 0.9, Action::webLink, settings::instagramUrl},
 }};
 
-using Switch = SettingsSwitch;
-constexpr std::array<Switch, 2> switches{{
+constexpr std::array<SettingsSwitch, 2> switches{{
     {"soundOn", "soundOff", "soundOnButtonDef", "soundOffButtonDef", 0.5, keys::gameSettingsSoundOn},
     {"nightModeOn", "nightModeOff", "lightOff", "lightOn", 0.85, keys::gameSettingsNightMode},
 }};
@@ -113,11 +111,11 @@ void SettingsScreen::build() {
     pageNode.y = -metrics.visibleY(0.0);
 
     title = addScreenTitle(engine, page, {"Settings", passedOn.languagePref, 50.0, false, screenTextColour(isNightMode)});
-    for (const Button& button : buttons) addButton(page, button);
-    for (const Switch& entry : switches) addSwitch(page, entry);
+    for (const SettingsButton& button : buttons) addButton(page, button);
+    for (const SettingsSwitch& entry : switches) addSwitch(page, entry);
 }
 
-void SettingsScreen::addButton(engine::NodeHandle page, const Button& button) {
+void SettingsScreen::addButton(engine::NodeHandle page, const SettingsButton& button) {
     engine::DisplayList& displayList = context.engine.displayList;
     const engine::ContentMetrics& metrics = context.engine.metrics();
     const engine::SheetInfo& info = settingsButtonSheet();
@@ -129,7 +127,7 @@ void SettingsScreen::addButton(engine::NodeHandle page, const Button& button) {
     node.xScale = node.yScale = button.row == socialRow ? socialScale : gridScale;
 }
 
-void SettingsScreen::addSwitch(engine::NodeHandle page, const Switch& entry) {
+void SettingsScreen::addSwitch(engine::NodeHandle page, const SettingsSwitch& entry) {
     engine::DisplayList& displayList = context.engine.displayList;
     const engine::ContentMetrics& metrics = context.engine.metrics();
     const engine::SheetInfo& info = settingsButtonSheet();
@@ -158,7 +156,7 @@ void SettingsScreen::addSwitch(engine::NodeHandle page, const Switch& entry) {
     }
 }
 
-void SettingsScreen::toggle(const Switch& entry, bool isOn) {
+void SettingsScreen::toggle(const SettingsSwitch& entry, bool isOn) {
     record->set(entry.key, isOn);
     saveScreenRecord(context.globalData, *record);
     if (entry.key.name != keys::gameSettingsNightMode.name) return;
@@ -171,7 +169,7 @@ void SettingsScreen::toggle(const Switch& entry, bool isOn) {
     if (engine::Node* node = displayList.get(title)) node->text.color = screenTextColour(isOn);
 }
 
-void SettingsScreen::press(const Button& button) {
+void SettingsScreen::press(const SettingsButton& button) {
     switch (button.action) {
     case Action::cloudUpload:
         pressCloudButton(context, record, CloudButton::upload);
