@@ -72,7 +72,7 @@ std::vector<EmojiPlacement> walkLayout(const Layout& layout, const LayoutArea& a
     std::vector<const Slot*> order;
     for (const Slot& slot : slots) order.push_back(&slot);
     if (isRevive && layout.reviveSplit > 0 && walk.between(1, 2) == 2)
-        std::ranges::rotate(order, order.begin() + static_cast<std::ptrdiff_t>(layout.reviveSplit));
+        std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(layout.reviveSplit), order.end());
     for (const Slot* slot : order)
         if (walk.drawsNextSlot()) walk.place(placementOf(*slot, layout, walk, lift, area));
     return walk.takeSlots();
