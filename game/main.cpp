@@ -7,11 +7,16 @@
 #include "game/startup/main.h"
 #include "game/startup/BuiltInPlayer.h"
 
+#include <chrono>
 #include <filesystem>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
 namespace {
+
+// Set before main runs, as near the process start as the program can see.
+const auto processStart = std::chrono::steady_clock::now();
 
 constexpr int defaultWindowWidth = 540;
 constexpr int defaultWindowHeight = 960;
@@ -89,6 +94,11 @@ int run(const game::CommandLine& options) {
     loop.screenshotPath = options.screenshotPath;
     loop.dumpExtra = [&engine](std::ostream& out) { game::writeTargetLine(engine, out); };
     loop.script = script;
+    if (options.trace)
+        loop.onFirstFrame = [] {
+            const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - processStart;
+            std::cerr << "first frame " << std::lround(since.count()) << " ms" << std::endl;
+        };
     return engine::runMainLoop(engine, loop);
 }
 

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace engine {
 
 namespace {
 constexpr double frameMs = 1000.0 / 60.0;
 
-int runScript(Engine& engine, const LoopOptions& options) {
+void tellFirstFrame(std::function<void()>& onFirstFrame) {
+    if (onFirstFrame) std::exchange(onFirstFrame, nullptr)();
+}
+
+int runScript(Engine& engine, const LoopOptions& options, std::function<void()>& onFirstFrame) {
     ScriptRunner runner(engine, *options.script, std::cout);
     runner.setDumpExtra(options.dumpExtra);
     while (!engine.shouldQuit() && runner.runNext()) {
@@ -16,17 +21,19 @@ int runScript(Engine& engine, const LoopOptions& options) {
         if (!options.headless) {
             engine.render();
             engine.backend.present();
+            tellFirstFrame(onFirstFrame);
         }
     }
     return runner.hasFailed() ? 1 : 0;
 }
 
-int runUntilScreenshot(Engine& engine, const LoopOptions& options) {
+int runUntilScreenshot(Engine& engine, const LoopOptions& options, std::function<void()>& onFirstFrame) {
     while (engine.clock.now() + frameMs / 2.0 < *options.screenshotAtMs && !engine.shouldQuit()) {
         engine.backend.pollEvents(engine);
         engine.step(frameMs);
     }
     engine.render();
+    tellFirstFrame(onFirstFrame);
     if (!engine.backend.saveScreenshot(options.screenshotPath)) {
         std::cerr << "could not save " << options.screenshotPath << '\n';
         return 1;
@@ -34,7 +41,7 @@ int runUntilScreenshot(Engine& engine, const LoopOptions& options) {
     return 0;
 }
 
-int runInRealTime(Engine& engine) {
+int runInRealTime(Engine& engine, std::function<void()>& onFirstFrame) {
     double last = engine.backend.wallClockMs();
     double owed = 0.0;
     while (!engine.shouldQuit()) {
@@ -49,6 +56,7 @@ int runInRealTime(Engine& engine) {
         }
         engine.render();
         engine.backend.present();
+        tellFirstFrame(onFirstFrame);
         const double spent = engine.backend.wallClockMs() - now;
         if (spent < frameMs) engine.backend.sleepMs(frameMs - spent);
     }
@@ -65,9 +73,10 @@ int runHeadless(Engine& engine) {
 }  // namespace
 
 int runMainLoop(Engine& engine, const LoopOptions& options) {
-    if (options.script) return runScript(engine, options);
-    if (options.screenshotAtMs) return runUntilScreenshot(engine, options);
-    return options.headless ? runHeadless(engine) : runInRealTime(engine);
+    std::function<void()> onFirstFrame = options.onFirstFrame;
+    if (options.script) return runScript(engine, options, onFirstFrame);
+    if (options.screenshotAtMs) return runUntilScreenshot(engine, options, onFirstFrame);
+    return options.headless ? runHeadless(engine) : runInRealTime(engine, onFirstFrame);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/script/ScriptRunner.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ struct LoopOptions {
     std::string screenshotPath;
     std::istream* script = nullptr;
     ScriptRunner::DumpExtra dumpExtra;
+    // Called once, when the first frame has been drawn.
+    std::function<void()> onFirstFrame;
 };
 
 // Runs frames until the player quits, the script ends or the screenshot is

@@ -3,8 +3,33 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
+#include <future>
+#include <memory>
 
 namespace engine {
+
+namespace {
+
+// Every pixel whose centre lies outside the inscribed circle (with half a
+// pixel to spare) is fully transparent.
+bool isClearOutsideCircle(SDL_Surface& surface) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w != rgba->h || SDL_LockSurface(rgba.get()) != 0) return false;
+    const double radius = rgba->w / 2.0 + 0.5;
+    bool isClear = true;
+    for (int y = 0; y < rgba->h && isClear; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w && isClear; ++x) {
+            const double dx = x + 0.5 - rgba->w / 2.0;
+            const double dy = y + 0.5 - rgba->h / 2.0;
+            if (dx * dx + dy * dy > radius * radius && row[x * 4 + 3] != 0) isClear = false;
+        }
+    }
+    SDL_UnlockSurface(rgba.get());
+    return isClear;
+}
+
+}  // namespace
 
 SdlImageLoader::SdlImageLoader(SDL_Renderer* sdlRenderer, std::string folder, std::weak_ptr<const void> life)
     : renderer(sdlRenderer), assetDir(std::move(folder)), rendererLife(std::move(life)) {}
@@ -12,11 +37,19 @@ SdlImageLoader::SdlImageLoader(SDL_Renderer* sdlRenderer, std::string folder, st
 ImageSheetHandle SdlImageLoader::loadSheet(const SheetInfo& info, bool preferTwin) {
     const std::string stem = "image/" + std::string(info.imageName);
     const std::string twin = stem + "@2x.png";
-    if (preferTwin && exists(twin)) {
-        if (std::shared_ptr<SdlTexture> texture = loadFile(twin))
-            return std::make_shared<const ImageSheet>(ImageSheet{&info, texture, 2});
+    if (preferTwin && exists(twin)) return std::make_shared<const ImageSheet>(ImageSheet{&info, decodeLater(twin), 2});
+    const std::string plain = stem + ".png";
+    if (!exists(plain)) {
+        warnOnce(plain, "no such file");
+        return std::make_shared<const ImageSheet>(ImageSheet{&info, nullptr, 1});
     }
-    return std::make_shared<const ImageSheet>(ImageSheet{&info, loadFile(stem + ".png"), 1});
+    return std::make_shared<const ImageSheet>(ImageSheet{&info, decodeLater(plain), 1});
+}
+
+std::shared_ptr<SdlTexture> SdlImageLoader::decodeLater(const std::string& path) {
+    std::future<SurfacePtr> decoding =
+        std::async(std::launch::async, [file = assetDir + "/" + path] { return decodePremultiplied(file); });
+    return std::make_shared<SdlTexture>(renderer, path, std::move(decoding), rendererLife);
 }
 
 std::shared_ptr<SdlTexture> SdlImageLoader::loadTexture(const std::string& path) {
@@ -27,28 +60,15 @@ std::shared_ptr<SdlTexture> SdlImageLoader::loadTexture(const std::string& path)
 }
 
 std::shared_ptr<SdlTexture> SdlImageLoader::loadFile(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load((assetDir + "/" + path).c_str());
-    if (!loaded) {
-        warnOnce(path, IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!surface) {
-        warnOnce(path, SDL_GetError());
-        return nullptr;
-    }
-    SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
+    const SurfacePtr surface = decodePremultiplied(assetDir + "/" + path);
+    SDL_Texture* texture = surface ? uploadSurface(renderer, *surface) : nullptr;
     if (!texture) {
         warnOnce(path, SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    blendPremultiplied(texture);
-    return std::make_shared<SdlTexture>(texture, rendererLife);
+    auto loaded = std::make_shared<SdlTexture>(texture, rendererLife);
+    loaded->setRound(isClearOutsideCircle(*surface));
+    return loaded;
 }
 
 bool SdlImageLoader::exists(const std::string& path) const {

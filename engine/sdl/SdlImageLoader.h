@@ -10,19 +10,24 @@
 
 namespace engine {
 
-// Loads PNG files from the asset folder into linearly filtered textures.
-// A missing file is logged once and yields no texture.
+// Loads PNG files from the asset folder into linearly filtered textures;
+// sheets are decoded on worker threads. A missing file is logged once and
+// yields no texture.
 class SdlImageLoader final {
 public:
     SdlImageLoader(SDL_Renderer* renderer, std::string assetDir, std::weak_ptr<const void> rendererLife);
 
     // "image/<name>.png", or "image/<name>@2x.png" when `preferTwin` and it exists.
     ImageSheetHandle loadSheet(const SheetInfo& info, bool preferTwin);
-    // Cached by path, as particle emitters share their textures.
+    // Cached by path, as particle emitters share their textures; a round
+    // one is marked so its particles can be drawn on a tighter shape.
     std::shared_ptr<SdlTexture> loadTexture(const std::string& path);
 
 private:
+    // Decoded and uploaded now, and marked when round.
     std::shared_ptr<SdlTexture> loadFile(const std::string& path);
+    // Decoded on a worker thread, uploaded when first drawn.
+    std::shared_ptr<SdlTexture> decodeLater(const std::string& path);
     bool exists(const std::string& path) const;
     void warnOnce(const std::string& path, const char* reason);
 

@@ -4,13 +4,27 @@
 
 #include <SDL2/SDL.h>
 
+#include <future>
 #include <memory>
+#include <string>
 
 namespace engine {
+
+struct SurfaceCloser {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceCloser>;
 
 // Every texture holds premultiplied colour, so filtering at a transparent
 // edge blends towards clear rather than towards black; this blends it so.
 void blendPremultiplied(SDL_Texture* texture);
+
+// An image file as premultiplied ARGB pixels; null when it cannot be read.
+// Safe on any thread.
+SurfacePtr decodePremultiplied(const std::string& file);
+// A linearly filtered texture of premultiplied `surface`; null when the
+// renderer refuses it.
+SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface& surface);
 
 // An SDL texture the portable layer can hold. Sheets may outlive the
 // renderer that made them, and SDL frees a renderer's textures with it, so
@@ -18,19 +32,46 @@ void blendPremultiplied(SDL_Texture* texture);
 class SdlTexture final : public Texture {
 public:
     SdlTexture(SDL_Texture* texture, std::weak_ptr<const void> rendererLife);
+    // Decoded on another thread and uploaded when first measured or drawn,
+    // so start-up need not wait for images its first frames don't show.
+    // The decoded pixels are dropped once uploaded.
+    SdlTexture(SDL_Renderer* renderer, std::string path, std::future<SurfacePtr> decoding,
+               std::weak_ptr<const void> rendererLife);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
-    int pixelWidth() const override { return width; }
-    int pixelHeight() const override { return height; }
-    SDL_Texture* get() const { return texture; }
+    int pixelWidth() const override {
+        settle();
+        return width;
+    }
+    int pixelHeight() const override {
+        settle();
+        return height;
+    }
+    // Null when the image could not be decoded or uploaded.
+    SDL_Texture* get() const {
+        settle();
+        return texture;
+    }
+    // Nothing shows outside the circle inscribed in the texture, as in a
+    // round particle, so it may be drawn on a shape that hugs that circle.
+    bool isRound() const { return round; }
+    void setRound(bool isRoundShape) { round = isRoundShape; }
 
 private:
-    SDL_Texture* texture;
+    // Waits for the decode and uploads, once.
+    void settle() const;
+    void measure() const;
+
+    SDL_Renderer* renderer = nullptr;
+    std::string path;
+    mutable std::future<SurfacePtr> decoding;
+    mutable SDL_Texture* texture = nullptr;
     std::weak_ptr<const void> rendererLife;
-    int width = 0;
-    int height = 0;
+    mutable int width = 0;
+    mutable int height = 0;
+    bool round = false;
 };
 
 }  // namespace engine

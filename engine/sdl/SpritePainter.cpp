@@ -2,6 +2,8 @@
 
 #include "engine/particles/ParticleEmitter.h"
 
+#include <array>
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,18 @@ constexpr Color embossLight{1.0, 1.0, 1.0, 1.0};
 constexpr Color embossDark{0.0, 0.0, 0.0, 1.0};
 constexpr int glOne = 1;
 constexpr int glSourceAlpha = 770;
+// The octagon whose sides touch the unit circle, its corners on the unit
+// square: a round particle drawn on it leaves a sixth of the square's
+// transparent pixels unblended.
+constexpr double octagonCut = 0.41421356237309503;  // tan(22.5 degrees)
+constexpr std::array<Point, 8> octagon{{{octagonCut, -1.0},
+                                        {1.0, -octagonCut},
+                                        {1.0, octagonCut},
+                                        {octagonCut, 1.0},
+                                        {-octagonCut, 1.0},
+                                        {-1.0, octagonCut},
+                                        {-1.0, -octagonCut},
+                                        {-octagonCut, -1.0}}};
 
 SDL_BlendFactor blendFactorOf(int glFactor) {
     switch (glFactor) {
@@ -86,8 +100,11 @@ void SpritePainter::drawEmitter(const Node& node, const Affine& toPixels, double
     for (const Particle& particle : node.emitter->particles()) {
         const double half = particle.size / 2.0;
         const Affine placed = toPixels.then(Affine::forNode(particle.x, particle.y, particle.rotation, 1.0, 1.0));
-        addQuad(placed, {-half, -half, half, half}, wholeTexture,
-                GeometryBuffer::toPremultipliedSdlColor({particle.r, particle.g, particle.b, particle.a}, alpha));
+        const SDL_Color color = GeometryBuffer::toPremultipliedSdlColor({particle.r, particle.g, particle.b, particle.a}, alpha);
+        if (texture->isRound())
+            addOctagon(placed, half, color);
+        else
+            addQuad(placed, {-half, -half, half, half}, wholeTexture, color);
     }
     setBlendMode(texture->get(), node.blendSource, node.blendDestination);
     buffer.submit(renderer, texture->get());
@@ -101,6 +118,17 @@ void SpritePainter::addQuad(const Affine& toPixels, const DisplayList::Box& loca
     buffer.addVertex(toPixels.apply({local.left, local.bottom}), color, {source.left, source.bottom});
     buffer.addTriangle(first, first + 1, first + 2);
     buffer.addTriangle(first, first + 2, first + 3);
+}
+
+void SpritePainter::addOctagon(const Affine& toPixels, double half, SDL_Color color) {
+    int first = 0;
+    for (std::size_t corner = 0; corner < octagon.size(); ++corner) {
+        const Point unit = octagon[corner];
+        const int index = buffer.addVertex(toPixels.apply({unit.x * half, unit.y * half}), color,
+                                           {(unit.x + 1.0) / 2.0, (unit.y + 1.0) / 2.0});
+        if (corner == 0) first = index;
+        if (corner >= 2) buffer.addTriangle(first, index - 1, index);
+    }
 }
 
 void SpritePainter::setBlendMode(SDL_Texture* texture, int glSource, int glDestination) {

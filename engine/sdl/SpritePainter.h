@@ -22,6 +22,8 @@ private:
     // Corners of `local`, textured with the `source` rectangle in 0..1 units.
     void addQuad(const Affine& toPixels, const DisplayList::Box& local, const DisplayList::Box& source,
                  SDL_Color color);
+    // A round texture's particle, `half` its size's half, on the octagon around its circle.
+    void addOctagon(const Affine& toPixels, double half, SDL_Color color);
     void setBlendMode(SDL_Texture* texture, int glSource, int glDestination);
 
     SDL_Renderer* renderer;

@@ -43,7 +43,8 @@ const char* helpText() {
            "                         key back, screenshot FILE, dump\n"
            "  --screenshot FILE      save the frame at the time --at gives as PNG, then quit\n"
            "  --at MS                the game time of --screenshot\n"
-           "  --trace                one line on standard error per scene change, overlay and key\n"
+           "  --trace                one line on standard error per scene change, overlay and key, and when the\n"
+           "                         first frame is drawn\n"
            "  --demo DIR             play a short game headless with the built-in player, saving screenshots in DIR\n"
            "  --help, -h             this text\n";
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,23 @@ void writeSolidPng(const std::filesystem::path& path, int width, int height, std
         const SDL_Color c = halves[static_cast<std::size_t>(half)];
         SDL_FillRect(surface, &area, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
     }
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+}
+
+// A white disc of radius `side` * 0.4 on a clear square, red in its left
+// half and green in its right, so a test sees how it was mapped.
+void writeDiscPng(const std::filesystem::path& path, int side) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const double dx = x + 0.5 - side / 2.0;
+            const double dy = y + 0.5 - side / 2.0;
+            if (dx * dx + dy * dy > 0.16 * side * side) continue;
+            const SDL_Rect pixel{x, y, 1, 1};
+            SDL_FillRect(surface, &pixel, SDL_MapRGBA(surface->format, dx < 0 ? 255 : 0, dx < 0 ? 0 : 255, 0, 255));
+        }
     IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
 }
@@ -329,6 +347,61 @@ TEST_F(SdlRenderTest, AScreenshotThatCannotBeWrittenWholeIsAFailure) {
     EXPECT_FALSE(backend->saveScreenshot("/dev/full"));  // every write fails: the disk is full
     EXPECT_FALSE(backend->saveScreenshot((assetDir / "no-such-folder" / "shot.png").string()));
     EXPECT_FALSE(backend->saveScreenshot(assetDir.string()));
+}
+
+// A round particle texture is drawn on a tighter shape than its square; any
+// other keeps the whole square.
+TEST_F(SdlRenderTest, ParticlesShowTheirWholeTexture) {
+    writeDiscPng(assetDir / "image" / "disc.png", 32);
+    struct Case {
+        const char* texture;
+        double dx, dy;  // from the particle's centre, in sizes
+        Rgb expected;
+        const char* what;
+    };
+    const std::array cases{
+        Case{"image/dot.png", 0.45, 0.45, {255, 255, 255}, "a square texture keeps its corners"},
+        Case{"image/dot.png", -0.45, -0.45, {255, 255, 255}, "a square texture keeps its opposite corner"},
+        Case{"image/disc.png", -0.2, 0.0, {255, 0, 0}, "a round texture's left half"},
+        Case{"image/disc.png", 0.2, 0.0, {0, 255, 0}, "a round texture's right half"},
+        Case{"image/disc.png", -0.1, -0.3, {255, 0, 0}, "a round texture's top edge"},
+        Case{"image/disc.png", 0.45, 0.45, {0, 0, 0}, "a round texture's clear corner"},
+    };
+    constexpr double size = 60;
+    for (const Case& each : cases) {
+        EmitterParams one;
+        one.textureFileName = each.texture;
+        one.maxParticles = 1;
+        one.particleLifespan = 1.0;
+        one.startParticleSize = one.finishParticleSize = size;
+        one.startColorRed = one.startColorGreen = one.startColorBlue = one.startColorAlpha = 1.0;
+        one.finishColorRed = one.finishColorGreen = one.finishColorBlue = one.finishColorAlpha = 1.0;
+        one.blendFuncDestination = 1;
+        Random random(3);
+        const NodeHandle emitter = list.createEmitter(list.root(), one, random, 90, 150);
+        for (int step = 0; step < 2; ++step) node(emitter).emitter->update(600);
+        ASSERT_EQ(node(emitter).emitter->particles().size(), 1u);
+        Screenshot shot(renderToFile("particle.png"), backend->metrics());
+        ASSERT_TRUE(shot.isLoaded());
+        expectNear(shot.at(90 + each.dx * size, 150 + each.dy * size), each.expected, each.what, 40);
+        list.remove(emitter);
+    }
+}
+
+// A sheet whose file is there but cannot be decoded draws nothing.
+TEST_F(SdlRenderTest, UndecodableSheetDrawsNothing) {
+    std::FILE* file = std::fopen((assetDir / "image" / "broken.png").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("not a picture", file);
+    std::fclose(file);
+    const SheetInfo broken{"broken", {tinyFrames, 8, 4}, {}};
+    ImageSheetHandle sheet = backend->loadSheet(broken);
+    Node& image = node(list.createImage(list.root(), sheet, 1));
+    image.x = 90;
+    image.y = 150;
+    Screenshot shot(renderToFile("broken.png"), backend->metrics());
+    ASSERT_TRUE(shot.isLoaded());
+    expectNear(shot.at(90, 150), {0, 0, 0}, "undecodable image");
 }
 
 }  // namespace
