@@ -121,6 +121,15 @@ protected:
 
     Node& node(NodeHandle handle) { return *list.get(handle); }
 
+    void expectSheetDrawsNothing(const ImageSheetHandle& sheet, const char* what) {
+        Node& image = node(list.createImage(list.root(), sheet, 1));
+        image.x = 90;
+        image.y = 150;
+        Screenshot shot(renderToFile("nothing.png"), backend->metrics());
+        ASSERT_TRUE(shot.isLoaded());
+        expectNear(shot.at(90, 150), {0, 0, 0}, what);
+    }
+
     std::filesystem::path assetDir;
     std::unique_ptr<Backend> backend;
     DisplayList list;
@@ -334,12 +343,17 @@ TEST_F(SdlRenderTest, MissingSheetDrawsNothing) {
     ImageSheetHandle sheet = backend->loadSheet(missing);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->texture, nullptr);
-    Node& image = node(list.createImage(list.root(), sheet, 1));
-    image.x = 90;
-    image.y = 150;
-    Screenshot shot(renderToFile("missing.png"), backend->metrics());
-    ASSERT_TRUE(shot.isLoaded());
-    expectNear(shot.at(90, 150), {0, 0, 0}, "missing image");
+    expectSheetDrawsNothing(sheet, "missing image");
+}
+
+// A sheet whose file is there but cannot be decoded draws nothing.
+TEST_F(SdlRenderTest, UndecodableSheetDrawsNothing) {
+    std::FILE* file = std::fopen((assetDir / "image" / "broken.png").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("not a picture", file);
+    std::fclose(file);
+    const SheetInfo broken{"broken", {tinyFrames, 8, 4}, {}};
+    expectSheetDrawsNothing(backend->loadSheet(broken), "undecodable image");
 }
 
 TEST_F(SdlRenderTest, AScreenshotThatCannotBeWrittenWholeIsAFailure) {
@@ -386,22 +400,6 @@ TEST_F(SdlRenderTest, ParticlesShowTheirWholeTexture) {
         expectNear(shot.at(90 + each.dx * size, 150 + each.dy * size), each.expected, each.what, 40);
         list.remove(emitter);
     }
-}
-
-// A sheet whose file is there but cannot be decoded draws nothing.
-TEST_F(SdlRenderTest, UndecodableSheetDrawsNothing) {
-    std::FILE* file = std::fopen((assetDir / "image" / "broken.png").c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("not a picture", file);
-    std::fclose(file);
-    const SheetInfo broken{"broken", {tinyFrames, 8, 4}, {}};
-    ImageSheetHandle sheet = backend->loadSheet(broken);
-    Node& image = node(list.createImage(list.root(), sheet, 1));
-    image.x = 90;
-    image.y = 150;
-    Screenshot shot(renderToFile("broken.png"), backend->metrics());
-    ASSERT_TRUE(shot.isLoaded());
-    expectNear(shot.at(90, 150), {0, 0, 0}, "undecodable image");
 }
 
 }  // namespace
