@@ -4,7 +4,9 @@
 // sanitizer report, an unclean exit, a scene it cannot leave, or resident
 // memory that keeps growing once the game has settled.
 //
-//   blipbash_soak --binary build/blipbash --minutes 10 [--seed N] [--size WxH] [--check-memory]
+//   blipbash_soak --binary build/blipbash --minutes 10 [--seed N] [--size WxH] [--record FILE] [--check-memory]
+// --record starts from a saved record instead of a first launch, e.g.
+// tools/soak/unlocked.json, which opens the short games too.
 #include "tools/soak/GameProcess.h"
 #include "tools/soak/SoakPlayer.h"
 
@@ -22,6 +24,7 @@ struct Options {
     double minutes = 1.0;
     unsigned seed = 1;
     std::string size = "1080x1920";
+    std::string record;
     bool checkMemory = false;
 };
 
@@ -37,6 +40,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (argument == "--size" && hasValue) {
             options.size = argv[++i];
+        } else if (argument == "--record" && hasValue) {
+            options.record = argv[++i];
         } else if (argument == "--check-memory") {
             options.checkMemory = true;
         } else {
@@ -51,10 +56,14 @@ bool parseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: blipbash_soak --binary PATH [--minutes M] [--seed N] [--size WxH] [--check-memory]\n";
+        std::cerr << "usage: blipbash_soak --binary PATH [--minutes M] [--seed N] [--size WxH] [--record FILE] [--check-memory]\n";
         return 2;
     }
     soak::TempDir work;
+    if (!options.record.empty()) {
+        std::filesystem::create_directories(work.path() / "data");
+        std::filesystem::copy_file(options.record, work.path() / "data" / "gameData.json");
+    }
     const std::vector<std::string> arguments{options.binary, "--headless", "--trace", "--size", options.size,
                                              "--seed", std::to_string(options.seed), "--data-dir",
                                              (work.path() / "data").string(), "--cloud-dir",
