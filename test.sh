@@ -19,6 +19,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$(pwd)/t
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
+# A minute of game time played through the script pipe by the soak player, under the sanitizers.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  build-test/blipbash_soak --binary build-sanitize/blipbash --minutes 1
+
 # libFuzzer targets: a clang build of their own, each run from its seeds for a few seconds.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBLIPBASH_FUZZ=ON -DBLIPBASH_TESTS=OFF -DBLIPBASH_BENCH=OFF >/dev/null
