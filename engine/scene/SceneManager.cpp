@@ -184,6 +184,14 @@ void SceneManager::removeScene(const std::string& name) {
     graveyard.push_back(std::move(removed));
 }
 
+void SceneManager::dropAll() {
+    pending.clear();
+    transition.reset();
+    overlayScene.clear();
+    loadedScenes.clear();
+    graveyard.clear();
+}
+
 void SceneManager::removeHidden() {
     std::vector<std::string> names;
     for (const auto& [name, entry] : loadedScenes)

@@ -39,6 +39,9 @@ public:
     void removeScene(const std::string& name);
     // Removes every loaded scene but the current one and the overlay.
     void removeHidden();
+    // Frees every scene without running its destroy, for the end of a run:
+    // what the scenes refer to may be about to go before the manager does.
+    void dropAll();
 
     const std::string& currentSceneName() const { return currentName; }
     Scene* scene(const std::string& name) const;

@@ -19,6 +19,10 @@ Game::Game(engine::Engine& engine, const StartupOptions& options)
       gameService(engine, cloudDirFor(options)),
       gameContext{engine, globalData, {}, "en", "3.1.1"} {}
 
+// The engine outlives the game, but its scenes hold this game's context:
+// they go first.
+Game::~Game() { gameContext.engine.scenes.dropAll(); }
+
 // On a desktop the local game service is the platform's own, so the table
 // always gets one.
 void Game::fillGlobalData() {

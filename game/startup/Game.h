@@ -19,6 +19,7 @@ namespace game {
 class Game final {
 public:
     Game(engine::Engine& engine, const StartupOptions& options);
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

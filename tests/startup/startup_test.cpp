@@ -181,6 +181,24 @@ TEST_F(StartupTest, AFolderThatCannotHoldTheRecordIsRefused) {
     EXPECT_EQ(testing_support::readFileText(folder.path() / "a-file"), "not a folder");
 }
 
+// As at the end of the game's run: the game goes, then the engine that held its scenes.
+TEST_F(StartupTest, TheGameTakesItsScenesWithItWhenItEnds) {
+    auto game = game::startGame(engine, options());
+    // The scoreboard's service area cancels its timer through the context when it goes.
+    for (const char* scene : {"menuScreen", "scoreboardScreen"}) {
+        engine.scenes.gotoScene(scene, engine::SceneEffect::none, 0, game->context().sceneParams());
+        engine.advance(500);
+    }
+    ASSERT_NE(engine.scenes.scene("scoreboardScreen"), nullptr);
+    const std::string recordBefore = testing_support::readFileText(dataDir / "gameData.json");
+
+    game.reset();
+    for (const char* scene : {"scoreboardScreen", "menuScreen"}) EXPECT_EQ(engine.scenes.scene(scene), nullptr) << scene;
+    // Dropped, not left: nothing a scene writes on its way out is written.
+    EXPECT_EQ(testing_support::readFileText(dataDir / "gameData.json"), recordBefore);
+    engine.advance(1000);
+}
+
 TEST(DefaultCloudDirTest, SitsBesideThePrivateStorage) {
     EXPECT_EQ(game::defaultCloudDir("/tmp/x"), fs::path("/tmp/cloud"));
     EXPECT_EQ(game::defaultCloudDir("/tmp/x/"), fs::path("/tmp/cloud"));
