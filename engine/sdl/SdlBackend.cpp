@@ -113,7 +113,10 @@ void SdlBackend::render(const DisplayList& displayList) {
     textCache->dropUnused();
 }
 
-void SdlBackend::present() { SDL_RenderPresent(renderer.get()); }
+void SdlBackend::present() {
+    SDL_RenderPresent(renderer.get());
+    images->startDecoding();
+}
 
 void SdlBackend::waitForDrawing() {
     SDL_RenderFlush(renderer.get());

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -47,9 +48,26 @@ ImageSheetHandle SdlImageLoader::loadSheet(const SheetInfo& info, bool preferTwi
 }
 
 std::shared_ptr<SdlTexture> SdlImageLoader::decodeLater(const std::string& path) {
-    std::future<SurfacePtr> decoding =
-        std::async(std::launch::async, [file = assetDir + "/" + path] { return decodePremultiplied(file); });
+    auto decoding = std::make_shared<PendingDecode>(assetDir + "/" + path);
+    if (isDecodingStarted)
+        startDecode(decoding);
+    else
+        waiting.push_back(decoding);
     return std::make_shared<SdlTexture>(renderer, path, std::move(decoding), rendererLife);
+}
+
+void SdlImageLoader::startDecoding() {
+    if (isDecodingStarted) return;
+    isDecodingStarted = true;
+    for (const std::shared_ptr<PendingDecode>& decoding : waiting) startDecode(decoding);
+    waiting.clear();
+}
+
+void SdlImageLoader::startDecode(const std::shared_ptr<PendingDecode>& decoding) {
+    std::erase_if(workers, [](const std::future<void>& worker) {
+        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    workers.push_back(std::async(std::launch::async, [decoding] { decoding->run(); }));
 }
 
 std::shared_ptr<SdlTexture> SdlImageLoader::loadTexture(const std::string& path) {

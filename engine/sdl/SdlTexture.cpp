@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -37,7 +38,7 @@ SdlTexture::SdlTexture(SDL_Texture* sdlTexture, std::weak_ptr<const void> life)
     measure();
 }
 
-SdlTexture::SdlTexture(SDL_Renderer* sdlRenderer, std::string imagePath, std::future<SurfacePtr> pending,
+SdlTexture::SdlTexture(SDL_Renderer* sdlRenderer, std::string imagePath, std::shared_ptr<PendingDecode> pending,
                        std::weak_ptr<const void> life)
     : renderer(sdlRenderer), path(std::move(imagePath)), decoding(std::move(pending)), rendererLife(std::move(life)) {}
 
@@ -46,8 +47,8 @@ SdlTexture::~SdlTexture() {
 }
 
 void SdlTexture::settle() const {
-    if (!decoding.valid()) return;
-    const SurfacePtr surface = decoding.get();
+    if (!decoding) return;
+    const SurfacePtr surface = std::exchange(decoding, nullptr)->take();
     if (!surface || rendererLife.expired()) {
         std::fprintf(stderr, "warning: image %s not loaded: %s\n", path.c_str(), surface ? "renderer closed" : "not decoded");
         return;

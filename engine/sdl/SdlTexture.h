@@ -4,8 +4,8 @@
 
 #include <SDL2/SDL.h>
 
-#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -22,6 +22,25 @@ void blendPremultiplied(SDL_Texture* texture);
 // An image file as premultiplied ARGB pixels; null when it cannot be read.
 // Safe on any thread.
 SurfacePtr decodePremultiplied(const std::string& file);
+// An image file's decode that runs once: on a worker thread once started
+// there, or else on the first thread that needs the pixels.
+class PendingDecode final {
+public:
+    explicit PendingDecode(std::string imageFile) : file(std::move(imageFile)) {}
+    void run() {
+        std::call_once(once, [this] { surface = decodePremultiplied(file); });
+    }
+    SurfacePtr take() {
+        run();
+        return std::move(surface);
+    }
+
+private:
+    std::string file;
+    std::once_flag once;
+    SurfacePtr surface;
+};
+
 // A linearly filtered texture of premultiplied `surface`; null when the
 // renderer refuses it.
 SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface& surface);
@@ -32,10 +51,10 @@ SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface& surface);
 class SdlTexture final : public Texture {
 public:
     SdlTexture(SDL_Texture* texture, std::weak_ptr<const void> rendererLife);
-    // Decoded on another thread and uploaded when first measured or drawn,
+    // Decoded elsewhere and uploaded when first measured or drawn,
     // so start-up need not wait for images its first frames don't show.
     // The decoded pixels are dropped once uploaded.
-    SdlTexture(SDL_Renderer* renderer, std::string path, std::future<SurfacePtr> decoding,
+    SdlTexture(SDL_Renderer* renderer, std::string path, std::shared_ptr<PendingDecode> decoding,
                std::weak_ptr<const void> rendererLife);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
@@ -66,7 +85,7 @@ private:
 
     SDL_Renderer* renderer = nullptr;
     std::string path;
-    mutable std::future<SurfacePtr> decoding;
+    mutable std::shared_ptr<PendingDecode> decoding;
     mutable SDL_Texture* texture = nullptr;
     std::weak_ptr<const void> rendererLife;
     mutable int width = 0;
