@@ -27,11 +27,10 @@ trap 'rm -rf "$work"' EXIT
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Benchmark medians, in milliseconds.
-"$bench" --benchmark_filter='^(floorFrame|fullFrame|updateOnly|playFrame/arenaA|playUpdate/arenaA)$' \
-    --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+"$bench" --benchmark_filter='^(floorFrame|fullFrame|updateOnly|playFrame/arenaA|playUpdate/arenaA)/' \
     --benchmark_format=json >"$work/bench.json" 2>/dev/null
 ms() {
-    jq -r --arg name "$1_median" '.benchmarks[] | select(.name == $name) |
+    jq -r --arg name "$1" '.benchmarks[] | select(.aggregate_name == "median" and (.run_name | split("/repeats")[0]) == $name) |
         .real_time * (if .time_unit == "us" then 0.001 elif .time_unit == "ns" then 0.000001 else 1 end)' "$work/bench.json"
 }
 floor=$(ms floorFrame)
