@@ -67,7 +67,11 @@ void SdlImageLoader::startDecode(const std::shared_ptr<PendingDecode>& decoding)
     std::erase_if(workers, [](const std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    workers.push_back(std::async(std::launch::async, [decoding] { decoding->run(); }));
+    // SDL keeps an error text per thread; a thread it did not start must free its own.
+    workers.push_back(std::async(std::launch::async, [decoding] {
+        decoding->run();
+        SDL_TLSCleanup();
+    }));
 }
 
 std::shared_ptr<SdlTexture> SdlImageLoader::loadTexture(const std::string& path) {
