@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -79,7 +80,9 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
-TEST_F(SdlDeviceTest, TheLocaleFollowsThePlatformsPrecedence) {
+// The variables are set while no backend is up: SDL's own threads read the
+// environment, and setenv under a reader is a race.
+TEST(SdlDeviceLocaleTest, TheLocaleFollowsThePlatformsPrecedence) {
     struct Case {
         const char* lcAll;
         const char* lcMessages;
@@ -94,7 +97,8 @@ TEST_F(SdlDeviceTest, TheLocaleFollowsThePlatformsPrecedence) {
     };
     for (const Case& c : cases) {
         LocaleEnvironment environment(c.lcAll, c.lcMessages, c.lang);
-        EXPECT_EQ(device().localeIdentifier(), c.identifier) << c.identifier;
+        std::unique_ptr<Backend> backend = createSdlBackend(SdlBackendOptions::offscreen(300, 500, 300, 500));
+        EXPECT_EQ(backend->device().localeIdentifier(), c.identifier) << c.identifier;
     }
 }
 
