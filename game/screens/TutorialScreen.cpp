@@ -209,10 +209,11 @@ void TutorialScreen::setScore(int score) {
 void TutorialScreen::cancelTimers() {
     engine::Timers& timers = context.engine.timers;
     for (engine::TimerHandle* timer : {&state.turnCountdownTimer, &state.turnTimeoutTimer, &state.turnCheckTimer,
-                                       &state.hintDelayTimer, &state.gameOverTimer}) {
+                                       &state.gameOverTimer}) {
         timers.cancel(*timer);
         *timer = {};
     }
+    cancelHintDelays();
 }
 
 void TutorialScreen::releaseSound() { tapSound.reset(); }

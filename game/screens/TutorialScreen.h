@@ -53,6 +53,7 @@ private:
     void clearTutorialBoard();
     // Hints after the delay while the score is low; else none at once.
     void hintsAfter(double delayMs);
+    void cancelHintDelays();
     void setScore(int score);
     void cancelTimers();
     void releaseSound();

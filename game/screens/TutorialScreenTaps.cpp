@@ -101,16 +101,18 @@ void TutorialScreen::pickTutorialTarget() {
 
 void TutorialScreen::hintsAfter(double delayMs) {
     engine::Timers& timers = context.engine.timers;
-    timers.cancel(state.hintDelayTimer);
-    state.hintDelayTimer = {};
+    std::erase_if(state.hintDelayTimers, [&timers](engine::TimerHandle timer) { return !timers.isPending(timer); });
     if (!areTutorialHintsShown(state.score)) {
+        cancelHintDelays();
         removeHints();
         return;
     }
-    state.hintDelayTimer = timers.start(delayMs, 1, [this](int) {
-        state.hintDelayTimer = {};
-        showTutorialHints();
-    });
+    state.hintDelayTimers.push_back(timers.start(delayMs, 1, [this](int) { showTutorialHints(); }));
+}
+
+void TutorialScreen::cancelHintDelays() {
+    for (engine::TimerHandle timer : state.hintDelayTimers) context.engine.timers.cancel(timer);
+    state.hintDelayTimers.clear();
 }
 
 void TutorialScreen::showTutorialHints() {

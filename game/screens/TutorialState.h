@@ -4,6 +4,8 @@
 #include "engine/timer/Timers.h"
 #include "game/play/Board.h"
 
+#include <vector>
+
 namespace game {
 
 // The tutorial's state, living as long as its scene.
@@ -30,7 +32,9 @@ struct TutorialState {
     engine::TimerHandle turnTimeoutTimer;
     engine::TimerHandle turnCheckTimer;
     // Owned like the others, so a late one never reaches a scene that has gone.
-    engine::TimerHandle hintDelayTimer;
+    // Each tap and each new turn has its own delay: a turn dealt meanwhile
+    // must not push back the redraw that follows a tap.
+    std::vector<engine::TimerHandle> hintDelayTimers;
     engine::TimerHandle gameOverTimer;
 
     bool isEnding = false;  // a wrong tap was made; touches are swallowed

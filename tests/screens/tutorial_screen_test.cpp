@@ -178,6 +178,21 @@ TEST_F(Tutorial, LeavesTheRecordByteForByteAsItWas) {
     EXPECT_EQ(testing_support::readFileText(folder.path() / "gameData.json"), before);
 }
 
+// The board check deals the next turn at 300 ms; the hints must not wait for
+// that turn's own delay to leave the spot the tapped emoji left.
+TEST_F(Tutorial, HintsAreRedrawnTwoHundredMsAfterACorrectTap) {
+    open(0);
+    engine.advance(255);
+    ASSERT_TRUE(areHintsShown());
+    const engine::NodeHandle handBefore = state().hintHand;
+    tapTarget();
+    engine.advance(200.0 - frameMs);
+    ASSERT_EQ(state().stageNumber, 1);
+    ASSERT_TRUE(state().board.contains(state().targetEmojiNumber));
+    EXPECT_FALSE(engine.displayList.isAlive(handBefore));
+    EXPECT_TRUE(areHintsShown());
+}
+
 // Under the sanitizers a hint delay that outlived its scene would read freed memory.
 TEST_F(Tutorial, AHintDelayDueAfterTheSceneIsRemovedDoesNothing) {
     open(0);
