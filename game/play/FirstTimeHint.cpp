@@ -9,6 +9,13 @@ namespace {
 
 constexpr double hintDelayMs = 700.0;
 constexpr int tapsUnderHint = 3;
+// Offsets from the target, in visible widths and heights.
+constexpr double handOffsetX = 0.08;
+constexpr double handOffsetY = 0.11;
+constexpr double textOffsetX = -0.04;
+constexpr double textOffsetY = 0.16;
+constexpr double backingPadding = 16.0;
+constexpr double backingAlpha = 0.8;
 
 }  // namespace
 
@@ -62,13 +69,14 @@ void FirstTimeHint::firstTimePlayFunc() {
     const std::optional<engine::Point> target = hooks.targetPosition ? hooks.targetPosition() : std::nullopt;
     if (!target) return;
     const engine::ContentMetrics& metrics = engine.metrics();
+    const double wordX = target->x + textOffsetX * metrics.visibleWidth;
+    firstTimeTapBacking = engine.displayList.createRoundedRect(view, wordX, 0.0, 0.0, 0.0, backingPadding);
+
     const engine::SheetInfo& sheet = firstGamePlaySheet();
     firstTimeHand = engine.displayList.createImage(view, engine.backend.loadSheet(sheet), 1);
-    if (engine::Node* hand = engine.displayList.get(firstTimeHand)) {
-        hand->x = target->x + 0.08 * metrics.visibleWidth;
-        hand->y = target->y + 0.11 * metrics.visibleHeight;
-        hand->xScale = hand->yScale = 0.96;
-    }
+    engine::Node& hand = *engine.displayList.get(firstTimeHand);
+    hand.x = target->x + handOffsetX * metrics.visibleWidth;
+    hand.xScale = hand.yScale = 0.96;
     engine::Tween pulse;
     pulse.values = {{engine::TweenProperty::xScale, 0.5}, {engine::TweenProperty::yScale, 0.5}};
     pulse.time = 1500.0;
@@ -83,14 +91,48 @@ void FirstTimeHint::firstTimePlayFunc() {
     style.bold = true;
     style.language = language;
     style.color = hudColour(nightMode);
-    firstTimeTapText = engine.displayList.createText(view, style, target->x - 0.04 * metrics.visibleWidth,
-                                                     target->y + 0.16 * metrics.visibleHeight);
+    firstTimeTapText = engine.displayList.createText(view, style, wordX, 0.0);
+    fitBackingToTheWord();
+    placeBesideTarget(target->y);
     hasDrawn = true;
+}
+
+// The backing, in the backdrop's colour under the hand, keeps the word
+// readable where it falls over an emoji of the next row (the longer
+// translations do).
+void FirstTimeHint::fitBackingToTheWord() {
+    const engine::Node& text = *engine.displayList.get(firstTimeTapText);
+    engine::Node& backing = *engine.displayList.get(firstTimeTapBacking);
+    backing.width = text.width + 2.0 * backingPadding;
+    backing.height = text.height + backingPadding;
+    backing.fill = engine::Paint::solid(backdropBaseColour(nightMode));
+    backing.alpha = backingAlpha;
+}
+
+// Below the target, unless the hand or its word would then leave the screen
+// (a target on a bottom row): then above it, at the same distances.
+void FirstTimeHint::placeBesideTarget(double targetY) {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    auto placeAt = [&](double side) {
+        engine.displayList.get(firstTimeHand)->y = targetY + side * handOffsetY * metrics.visibleHeight;
+        for (engine::NodeHandle word : {firstTimeTapText, firstTimeTapBacking})
+            engine.displayList.get(word)->y = targetY + side * textOffsetY * metrics.visibleHeight;
+    };
+    placeAt(1.0);
+    const double visibleBottom = metrics.visibleY(1.0);
+    if (lowestEdge(firstTimeHand) > visibleBottom || lowestEdge(firstTimeTapBacking) > visibleBottom) placeAt(-1.0);
+}
+
+double FirstTimeHint::lowestEdge(engine::NodeHandle handle) const {
+    const engine::Node& node = *engine.displayList.get(handle);
+    const auto box = engine.displayList.localBounds(node);
+    return node.y + (box ? box->bottom * node.yScale : 0.0);
 }
 
 void FirstTimeHint::removeFirstTimeTutorialHand() {
     const engine::NodeHandle hand = firstTimeHand;
     const engine::NodeHandle text = firstTimeTapText;
+    const engine::NodeHandle backing = firstTimeTapBacking;
     auto shrink = [](double time) {
         engine::Tween tween;
         tween.values = {{engine::TweenProperty::xScale, 0.001}, {engine::TweenProperty::yScale, 0.001}};
@@ -98,11 +140,11 @@ void FirstTimeHint::removeFirstTimeTutorialHand() {
         return tween;
     };
     engine.tweens.to(text, shrink(400.0));
+    engine.tweens.to(backing, shrink(400.0));
     if (!engine.displayList.isAlive(hand)) return;
     engine::Tween handShrink = shrink(500.0);
-    handShrink.onComplete = [this, hand, text] {
-        engine.displayList.remove(hand);
-        engine.displayList.remove(text);
+    handShrink.onComplete = [this, hand, text, backing] {
+        for (engine::NodeHandle part : {hand, text, backing}) engine.displayList.remove(part);
     };
     engine.tweens.to(hand, std::move(handShrink));
 }

@@ -35,6 +35,10 @@ private:
     void startTimer();
     void firstTimePlayFunc();
     void removeFirstTimeTutorialHand();
+    void fitBackingToTheWord();
+    void placeBesideTarget(double targetY);
+    // The lowest content y the node covers.
+    double lowestEdge(engine::NodeHandle handle) const;
 
     engine::Engine& engine;
     engine::NodeHandle view;
@@ -48,6 +52,7 @@ private:
     engine::TimerHandle firstTimeHandTimer;
     engine::NodeHandle firstTimeHand;
     engine::NodeHandle firstTimeTapText;
+    engine::NodeHandle firstTimeTapBacking;
 };
 
 }  // namespace game
