@@ -110,7 +110,7 @@ void LocalGameService::openSlot(const std::string& name, bool createWhenMissing,
             if (std::filesystem::exists(path, error)) {
                 openSlots[name] = readWholeFile(path);
                 result = {false, name};
-            } else if (createWhenMissing && writeFileAtomically(path, "")) {
+            } else if (createWhenMissing && !writeFileAtomically(path, "")) {
                 openSlots[name] = "";
                 result = {false, name};
             }
@@ -132,7 +132,7 @@ void LocalGameService::writeSlot(const std::string& slotId, const std::string& c
 void LocalGameService::saveSlot(const std::string& slotId, const std::string& description,
                                 const std::string& coverImage) {
     auto found = openSlots.find(slotId);
-    if (found == openSlots.end() || !writeFileAtomically(slotPath(slotId), found->second)) return;
+    if (found == openSlots.end() || writeFileAtomically(slotPath(slotId), found->second)) return;
     openSlots.erase(found);
     Json list = loadObject(store, slotListFile);
     list[slotId] = {{"description", description},

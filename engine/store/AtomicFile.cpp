@@ -1,22 +1,61 @@
 #include "engine/store/AtomicFile.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <random>
+
 #include <fcntl.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace engine {
 namespace {
 
-bool writeAndSync(std::FILE* file, std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
-    if (std::fflush(file) != 0) return false;
-    return ::fsync(::fileno(file)) == 0;
+constexpr int maxNameTries = 100;
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+// Fresh randomness for each name: a generator kept across calls would hand
+// a forked process the same names as its parent.
+std::filesystem::path randomTempName(const std::filesystem::path& target) {
+    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::uint64_t bits = (static_cast<std::uint64_t>(device()) << 32) | device();
+    std::string suffix = ".tmp-";
+    for (int k = 0; k < 6; ++k, bits /= letters.size()) suffix += letters[bits % letters.size()];
+    std::filesystem::path temp = target;
+    temp += suffix;
+    return temp;
+}
+
+// O_EXCL refuses any name that is taken, a link included, so the file is
+// always a new one that only this call has open. The mode before the umask
+// is the one fopen uses, so saved files keep the permissions they had.
+int createExclusively(const std::filesystem::path& target, std::filesystem::path& temp, std::error_code& error) {
+    for (int tries = 0; tries < maxNameTries; ++tries) {
+        temp = randomTempName(target);
+        const int descriptor = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0) return descriptor;
+        if (errno != EEXIST) break;
+    }
+    error = lastError();
+    return -1;
+}
+
+std::error_code writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return lastError();
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::fsync(descriptor) != 0) return lastError();
+    return {};
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
 void syncFolder(const std::filesystem::path& folder) {
-    int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
@@ -29,33 +68,33 @@ void removeQuietly(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> writeTempBeside(const std::filesystem::path& target,
-                                                     std::string_view bytes) {
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (file == nullptr) return std::nullopt;
-    bool written = writeAndSync(file, bytes);
-    bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
+std::optional<std::filesystem::path> writeTempBeside(const std::filesystem::path& target, std::string_view bytes,
+                                                     std::error_code& error) {
+    std::filesystem::path temp;
+    const int descriptor = createExclusively(target, temp, error);
+    if (descriptor < 0) return std::nullopt;
+    error = writeAll(descriptor, bytes);
+    if (::close(descriptor) != 0 && !error) error = lastError();
+    if (error) {
         removeQuietly(temp);
         return std::nullopt;
     }
     return temp;
 }
 
-bool replaceWith(const std::filesystem::path& temp, const std::filesystem::path& target) {
-    if (std::rename(temp.c_str(), target.c_str()) != 0) return false;
+std::error_code replaceWith(const std::filesystem::path& temp, const std::filesystem::path& target) {
+    if (std::rename(temp.c_str(), target.c_str()) != 0) return lastError();
     syncFolder(target.parent_path());
-    return true;
+    return {};
 }
 
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-    std::optional<std::filesystem::path> temp = writeTempBeside(target, bytes);
-    if (!temp) return false;
-    if (replaceWith(*temp, target)) return true;
-    removeQuietly(*temp);
-    return false;
+std::error_code writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+    std::error_code error;
+    std::optional<std::filesystem::path> temp = writeTempBeside(target, bytes, error);
+    if (!temp) return error;
+    error = replaceWith(*temp, target);
+    if (error) removeQuietly(*temp);
+    return error;
 }
 
 }  // namespace engine

@@ -3,20 +3,25 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
-// The first half of an atomic write: the bytes go to "<target>.tmp" beside the
-// target and are flushed to the disk. Gives the temp path, or nothing on failure
-// (then no temp file is left).
-std::optional<std::filesystem::path> writeTempBeside(const std::filesystem::path& target,
-                                                     std::string_view bytes);
+// The first half of an atomic write: the bytes go to a new file with a name
+// of its own beside the target ("<target>.tmp-" and six random characters),
+// made exclusively, so neither a link planted there nor another process
+// saving the same target can come between; then they are flushed to the disk.
+// Gives the temp path, or nothing on failure (then no temp file is left and
+// error says why).
+std::optional<std::filesystem::path> writeTempBeside(const std::filesystem::path& target, std::string_view bytes,
+                                                     std::error_code& error);
 
-// The second half: renames the temp file over the target in one step.
-bool replaceWith(const std::filesystem::path& temp, const std::filesystem::path& target);
+// The second half: renames the temp file over the target in one step. A link
+// at the target is replaced, never followed.
+std::error_code replaceWith(const std::filesystem::path& temp, const std::filesystem::path& target);
 
 // A crash at any moment leaves either the old target or the new one whole.
-// On failure the old target is left as it was.
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// Gives why it failed, or no error; on failure the old target is left as it was.
+std::error_code writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace engine

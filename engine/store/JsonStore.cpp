@@ -46,7 +46,7 @@ bool JsonStore::save(std::string_view name, const Json& value) {
     std::error_code error;
     std::filesystem::create_directories(root, error);
     if (error) return false;
-    return writeFileAtomically(root / name, dumpIndented(value) + "\n");
+    return !writeFileAtomically(root / name, dumpIndented(value) + "\n");
 }
 
 bool JsonStore::remove(std::string_view name) {

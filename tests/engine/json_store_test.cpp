@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,24 +64,40 @@ TEST_F(JsonStoreTest, CrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
     ASSERT_TRUE(store.save("gameData.json", oldValue));
 
     // The process dies after the temp file is written and before the rename.
-    ASSERT_TRUE(engine::writeTempBeside(folder / "gameData.json", R"({"score": 99, "ge)").has_value());
+    std::error_code error;
+    const std::optional<fs::path> leftOver = engine::writeTempBeside(folder / "gameData.json", R"({"score": 99, "ge)", error);
+    ASSERT_TRUE(leftOver.has_value()) << error.message();
 
     EXPECT_EQ(store.load("gameData.json").value, oldValue);
     Json newValue = {{"score", 99}};
     ASSERT_TRUE(store.save("gameData.json", newValue));
     EXPECT_EQ(store.load("gameData.json").value, newValue);
-    EXPECT_FALSE(fs::exists(folder / "gameData.json.tmp"));
+    EXPECT_EQ(testing_support::readFileText(*leftOver), R"({"score": 99, "ge)");
 }
 
 TEST_F(JsonStoreTest, FailedSaveReturnsFalseAndKeepsTheOldFile) {
     engine::JsonStore store(folder);
     Json oldValue = {{"score", 12}};
     ASSERT_TRUE(store.save("gameData.json", oldValue));
-    // A folder in the temp file's place makes the write fail.
-    fs::create_directories(folder / "gameData.json.tmp" / "blocker");
+    // A folder with something in it cannot be renamed over.
+    fs::create_directories(folder / "scores.json" / "blocker");
 
-    EXPECT_FALSE(store.save("gameData.json", Json{{"score", 99}}));
+    EXPECT_FALSE(store.save("scores.json", Json{{"score", 99}}));
     EXPECT_EQ(store.load("gameData.json").value, oldValue);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "a temp file was left";
+}
+
+// A link planted at the name an earlier version always used for its temp
+// file: the save must neither follow it nor fail.
+TEST_F(JsonStoreTest, SaveNeverWritesThroughALinkBesideTheFile) {
+    engine::JsonStore store(folder);
+    writeRaw("../outside.json", "outside bytes");
+    fs::create_symlink(sandbox / "outside.json", folder / "gameData.json.tmp");
+
+    ASSERT_TRUE(store.save("gameData.json", Json{{"score", 7}}));
+    EXPECT_EQ(store.load("gameData.json").value, (Json{{"score", 7}}));
+    EXPECT_EQ(testing_support::readFileText(sandbox / "outside.json"), "outside bytes");
+    EXPECT_TRUE(fs::is_symlink(folder / "gameData.json.tmp"));
 }
 
 TEST_F(JsonStoreTest, UndecodableFileGivesPositionAndMessage) {

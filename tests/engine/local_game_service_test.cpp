@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/null/NullBackend.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/readFileText.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,36 @@ TEST_F(LocalGameServiceTest, DeletingAListedNameThatLeavesTheSlotFolderRemovesNo
 
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "keep.txt"));
     EXPECT_TRUE(deleteButtons(engine).empty());  // the name has left the list
+}
+
+// Links planted at the names an earlier version always used for its temp
+// files lead outside the folder; every save goes on and none follows them.
+TEST_F(LocalGameServiceTest, SavesNeverWriteThroughLinksBesideTheirFiles) {
+    const std::filesystem::path outside = folder.path().parent_path() / (folder.path().filename().string() + "-outside");
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folder.path() / "slots");
+    const std::vector<std::string> tempNames{"player.json.tmp", "slots.json.tmp", "scores.json.tmp",
+                                             "slots/BlipbashGameData.tmp"};
+    for (std::size_t k = 0; k < tempNames.size(); ++k) {
+        std::ofstream(outside / std::to_string(k)) << "outside " << k;
+        std::filesystem::create_symlink(outside / std::to_string(k), folder.path() / tempNames[k]);
+    }
+
+    auto service = install();
+    signIn(*service, true);
+    const std::string id = open(*service, "BlipbashGameData").slotId;
+    service->writeSlot(id, R"({"inGameAnalyticsTotalGamePlayed":4})");
+    service->saveSlot(id, "Game scores", "BlipbashShare.png");
+    service->submitScore("leaderboard.highestScore", 125);
+
+    for (std::size_t k = 0; k < tempNames.size(); ++k)
+        EXPECT_EQ(testing_support::readFileText(outside / std::to_string(k)), "outside " + std::to_string(k)) << tempNames[k];
+    auto again = install();
+    signIn(*again, false);
+    EXPECT_EQ(again->readSlot(open(*again, "BlipbashGameData").slotId), R"({"inGameAnalyticsTotalGamePlayed":4})");
+    EXPECT_NE(testing_support::readFileText(folder.path() / "scores.json").find("125"), std::string::npos);
+    EXPECT_NE(testing_support::readFileText(folder.path() / "slots.json").find("Game scores"), std::string::npos);
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(LocalGameServiceTest, ResultsStillOnTheirWayAreDroppedWithTheService) {

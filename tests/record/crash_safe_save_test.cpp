@@ -3,6 +3,7 @@
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/readFileText.h"
+#include "tests/support/writableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -20,17 +22,28 @@ namespace {
 namespace fs = std::filesystem;
 using namespace game::keys;
 
-// A killed process leaves the page cache behind, so a folder in memory proves
-// the same as one on disk, and its saves are fast enough that the kills land
-// at every step of many of them, the rename included.
-fs::path memoryBackedBase() {
-    return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+bool isTempFileOf(const fs::path& entry, const std::string& target) {
+    return entry.filename().string().rfind(target + ".tmp-", 0) == 0;
+}
+
+int countTempFiles(const fs::path& folder) {
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) count += isTempFileOf(entry.path(), "gameData.json");
+    return count;
+}
+
+// A folder the user cannot write in is passed over, even when it is there.
+TEST(CrashSafeSave, TheMemoryFolderIsOneThatCanBeWritten) {
+    EXPECT_EQ(testing_support::firstWritableFolder({"/proc", "/nonexistent"}), fs::temp_directory_path());
 }
 
 // A child saves two records in turn without end; the parent kills it at a
 // random moment, over and over, and each time finds one of them whole.
+// A killed process leaves the page cache behind, so a folder in memory proves
+// the same as one on disk, and its saves are fast enough that the kills land
+// at every step of many of them, the rename included.
 TEST(CrashSafeSave, AKillAtAnyPointOfASaveLeavesTheOldRecordOrTheNewOne) {
-    testing_support::TempFolder folder(memoryBackedBase());
+    testing_support::TempFolder folder(testing_support::memoryBackedFolder());
     engine::JsonStore store(folder.path());
     const game::GameRecord older = game::buildDefaultRecord("01-01-2026", "3.1.1");
     game::GameRecord newer = older;
@@ -41,12 +54,12 @@ TEST(CrashSafeSave, AKillAtAnyPointOfASaveLeavesTheOldRecordOrTheNewOne) {
         return testing_support::readFileText(folder.path() / "gameData.json");
     };
     const std::set<std::string> wholeTexts{savedText(newer), savedText(older)};
-    const std::set<std::string> allowedNames{"gameData.json", "gameData.json.tmp"};
 
     std::mt19937 random(18);
     std::uniform_int_distribution<int> killAfterMicroseconds(0, 1500);
     constexpr int kills = 1000;
     int killedMidWrite = 0;
+    int tempFilesBefore = 0;
     for (int round = 0; round < kills; ++round) {
         int started[2];
         ASSERT_EQ(pipe(started), 0);
@@ -69,12 +82,16 @@ TEST(CrashSafeSave, AKillAtAnyPointOfASaveLeavesTheOldRecordOrTheNewOne) {
         int status = 0;
         waitpid(child, &status, 0);
 
-        if (fs::exists(folder.path() / "gameData.json.tmp")) ++killedMidWrite;
+        // Each save has a temporary file of its own, so a killed one stays behind.
+        const int tempFiles = countTempFiles(folder.path());
+        if (tempFiles > tempFilesBefore) ++killedMidWrite;
+        tempFilesBefore = tempFiles;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
-            ASSERT_TRUE(allowedNames.count(entry.path().filename().string())) << entry.path() << " in round " << round;
+            ASSERT_TRUE(entry.path().filename() == "gameData.json" || isTempFileOf(entry.path(), "gameData.json"))
+                << entry.path() << " in round " << round;
         const std::string text = testing_support::readFileText(folder.path() / "gameData.json");
         ASSERT_TRUE(wholeTexts.count(text)) << "round " << round << ": " << text.size() << " bytes";
-        // The half-written temporary file beside it is never read as the record.
+        // The half-written temporary files beside it are never read as the record.
         const std::optional<game::GameRecord> loaded = game::GameRecord::load(store);
         ASSERT_TRUE(loaded);
         ASSERT_EQ(loaded->json(), engine::decode(text).value) << "round " << round;
@@ -82,6 +99,44 @@ TEST(CrashSafeSave, AKillAtAnyPointOfASaveLeavesTheOldRecordOrTheNewOne) {
     // The proof is only worth something if kills land inside writes; under the
     // sanitizers encoding takes most of a save, so fewer of them do.
     EXPECT_GE(killedMidWrite, kills / 100);
+}
+
+// Two games sharing the folder save the same file in turn while a third
+// reads it: every read finds one whole record, never a torn or empty one.
+TEST(CrashSafeSave, TwoProcessesSavingOneFileNeverLetAReaderSeeATornRecord) {
+    testing_support::TempFolder folder(testing_support::memoryBackedFolder());
+    engine::JsonStore store(folder.path());
+    std::vector<game::GameRecord> records(2, game::buildDefaultRecord("01-01-2026", "3.1.1"));
+    records[0].set(inGameAnalyticsTotalGamePlayed, 1);
+    records[1].set(inGameAnalyticsTotalGamePlayed, 2);
+    records[1].set(gameSettingsLanguageUserPref, std::string(20000, 'y'));
+    std::set<std::string> wholeTexts;
+    for (const game::GameRecord& record : records) {
+        ASSERT_TRUE(record.save(store));
+        wholeTexts.insert(testing_support::readFileText(folder.path() / "gameData.json"));
+    }
+
+    constexpr int savesEach = 3000;
+    std::vector<pid_t> savers;
+    for (const game::GameRecord& record : records) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            for (int k = 0; k < savesEach; ++k) record.save(store);
+            _exit(0);
+        }
+        savers.push_back(child);
+    }
+    int reads = 0;
+    int torn = 0;
+    for (int running = 2; running > 0;) {
+        torn += !wholeTexts.count(testing_support::readFileText(folder.path() / "gameData.json"));
+        ++reads;
+        running = 0;
+        for (pid_t saver : savers) running += waitpid(saver, nullptr, WNOHANG) == 0;
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(countTempFiles(folder.path()), 0);
 }
 
 }  // namespace
