@@ -3,6 +3,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "game/texts/translations.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,7 @@
 
 namespace {
 
-// One key in every language, drawn by the real renderer; the picture is
-// kept for a person to look at the scripts.
+// One key in every language, drawn by the real renderer.
 TEST(TranslationsOnScreen, EveryLanguageDrawsItsText) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -31,7 +31,8 @@ TEST(TranslationsOnScreen, EveryLanguageDrawsItsText) {
         displayList.createText(displayList.root(), style, 270, rowHeight * static_cast<double>(row + 1));
     }
     backend.render(displayList);
-    const std::string path = testing::TempDir() + "/blipbash-languages.png";
+    const testing_support::TempFolder folder;
+    const std::string path = (folder.path() / "blipbash-languages.png").string();
     ASSERT_TRUE(backend.saveScreenshot(path));
 
     const testing_support::ScreenPixels shot(path);
