@@ -4,12 +4,11 @@
 #include "engine/core/Saturating.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/FileName.h"
+#include "engine/store/RegularFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -28,17 +27,6 @@ nlohmann::json signedInResult() {
 
 nlohmann::json signInRequiredResult() {
     return {{"name", "login"}, {"isError", true}, {"errorCode", 4}, {"errorMessage", "Sign-in required"}};
-}
-
-// A file that is absent, damaged or not an object reads as an empty object.
-Json loadObject(const JsonStore& store, std::string_view name) {
-    LoadResult loaded = store.load(name);
-    return loaded.isDecoded() && loaded.value.is_object() ? std::move(loaded.value) : Json::object();
-}
-
-std::string readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Read with a fallback: a hand-edited file must not throw.
@@ -72,8 +60,9 @@ std::string formatScore(const Json& score) {
 }
 }  // namespace
 
-LocalGameService::LocalGameService(Engine& engine, std::filesystem::path folder)
-    : engine(engine), store(folder), slotFolder(folder / "slots"), panel(engine), pending(engine.timers) {
+LocalGameService::LocalGameService(Engine& engine, std::filesystem::path folder, Notice notice)
+    : engine(engine), store(folder), slotFolder(folder / "slots"), notice(std::move(notice)), panel(engine),
+      pending(engine.timers) {
     reloadSlots();
 }
 
@@ -103,14 +92,14 @@ void LocalGameService::openSlot(const std::string& name, bool createWhenMissing,
                                 SlotOpenListener listener) {
     pending.after(serviceReplyMs, [this, name, createWhenMissing, listener = std::move(listener)] {
         SlotOpenResult result{true, ""};
-        const std::filesystem::path path = slotPath(name);
-        std::error_code error;
-        if (isSessionSignedIn && isPlainFileName(name)) {
-            std::filesystem::create_directories(slotFolder, error);
-            if (std::filesystem::exists(path, error)) {
-                openSlots[name] = readWholeFile(path);
+        if (isSessionSignedIn && isPlainFileName(name) && isSlotFolderUsable()) {
+            const FileRead slot = readRegularFile(slotPath(name));
+            if (slot.status == FileRead::Status::read) {
+                openSlots[name] = slot.bytes;
                 result = {false, name};
-            } else if (createWhenMissing && !writeFileAtomically(path, "")) {
+            } else if (slot.status == FileRead::Status::refused) {
+                if (notice) notice("Cloud save " + name + " cannot be read: " + slot.reason);
+            } else if (createWhenMissing && !writeFileAtomically(slotPath(name), "")) {
                 openSlots[name] = "";
                 result = {false, name};
             }
@@ -134,7 +123,7 @@ void LocalGameService::saveSlot(const std::string& slotId, const std::string& de
     auto found = openSlots.find(slotId);
     if (found == openSlots.end() || writeFileAtomically(slotPath(slotId), found->second)) return;
     openSlots.erase(found);
-    Json list = loadObject(store, slotListFile);
+    Json list = loadObject(slotListFile);
     list[slotId] = {{"description", description},
                     {"coverImage", coverImage},
                     {"savedOn", engine.backend.device().formatDate()}};
@@ -142,7 +131,7 @@ void LocalGameService::saveSlot(const std::string& slotId, const std::string& de
 }
 
 void LocalGameService::reloadSlots() {
-    slotList = loadObject(store, slotListFile);
+    slotList = loadObject(slotListFile);
 }
 
 void LocalGameService::showSlots(const std::string& title, bool, bool allowsDeleting) {
@@ -171,9 +160,9 @@ void LocalGameService::showSlots(const std::string& title, bool, bool allowsDele
 // only leaves the list.
 void LocalGameService::deleteSlot(const std::string& name) {
     std::error_code error;
-    if (isPlainFileName(name)) std::filesystem::remove(slotPath(name), error);
+    if (isPlainFileName(name) && isSlotFolderUsable()) std::filesystem::remove(slotPath(name), error);
     openSlots.erase(name);
-    Json list = loadObject(store, slotListFile);
+    Json list = loadObject(slotListFile);
     list.erase(name);
     store.save(slotListFile, list);
     reloadSlots();
@@ -228,15 +217,32 @@ void LocalGameService::showAchievements() {
 }
 
 bool LocalGameService::hasSignedInBefore() const {
-    return isTrue(loadObject(store, playerFile), "signedIn");
+    return isTrue(loadObject(playerFile), "signedIn");
 }
 
 void LocalGameService::rememberSignedIn(bool signedIn) { store.save(playerFile, Json{{"signedIn", signedIn}}); }
 
 std::filesystem::path LocalGameService::slotPath(const std::string& name) const { return slotFolder / name; }
 
+// A link in the folder's place would take the slots outside the cloud folder.
+bool LocalGameService::isSlotFolderUsable() {
+    std::error_code error;
+    std::filesystem::create_directories(slotFolder, error);
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(slotFolder, error))) return true;
+    if (notice) notice("Cloud saves cannot be kept: " + slotFolder.filename().string() + " is not a folder");
+    return false;
+}
+
+// A file that is absent, damaged or not an object reads as an empty object.
+Json LocalGameService::loadObject(std::string_view name) const {
+    LoadResult loaded = store.load(name);
+    if (loaded.isUndecodable() && notice)
+        notice("Cloud file " + std::string(name) + " cannot be read: " + loaded.error.message);
+    return loaded.isDecoded() && loaded.value.is_object() ? std::move(loaded.value) : Json::object();
+}
+
 Json LocalGameService::loadScores() const {
-    Json scores = loadObject(store, scoresFile);
+    Json scores = loadObject(scoresFile);
     for (const char* table : {"leaderboards", "achievements"})
         if (!scores.contains(table) || !scores[table].is_object()) scores[table] = Json::object();
     return scores;

@@ -7,6 +7,7 @@
 #include "engine/store/JsonStore.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -18,19 +19,24 @@ class Engine;
 // files in a folder of their own, so two installs that share the folder
 // share the save; leaderboards and achievements live in a JSON file there.
 // Results arrive a little later on the game clock, as a network's would.
+// A file of the folder that cannot be read (damaged, too large, or a FIFO,
+// device or folder in its place) is left alone and told of by a notice.
 class LocalGameService final : public GameService {
 public:
     static constexpr double interactiveSignInMs = 300.0;
     static constexpr double serviceReplyMs = 100.0;
 
-    LocalGameService(Engine& engine, std::filesystem::path folder);
+    using Notice = std::function<void(const std::string& text)>;
+
+    LocalGameService(Engine& engine, std::filesystem::path folder, Notice notice);
 
     // Interactive sign-in always succeeds; the silent one only once the
     // player has signed in before and not signed out since.
     void signIn(bool isUserInitiated, SignInListener listener) override;
     void signOut(SignInListener listener) override;
 
-    // Needs a signed-in player and a plain file name. The folder keeps one
+    // Needs a signed-in player, a plain file name and a slot that is a
+    // regular file (or missing, to be made). The folder keeps one
     // version per slot, so there is never a conflict for the policy to settle.
     void openSlot(const std::string& name, bool createWhenMissing, const std::string& conflictPolicy,
                   SlotOpenListener listener) override;
@@ -58,6 +64,8 @@ private:
     bool hasSignedInBefore() const;
     void rememberSignedIn(bool signedIn);
     std::filesystem::path slotPath(const std::string& name) const;
+    bool isSlotFolderUsable();
+    Json loadObject(std::string_view name) const;
     Json loadScores() const;
     void updateScores(const std::function<void(Json& scores)>& change);
     void showLater(std::string title, std::vector<std::string> lines, ServicePanel::LineAction lineAction = {});
@@ -66,6 +74,7 @@ private:
     Engine& engine;
     JsonStore store;
     std::filesystem::path slotFolder;
+    Notice notice;
     bool isSessionSignedIn = false;
     std::map<std::string, std::string> openSlots;  // slot id -> contents not yet saved
     Json slotList = Json::object();                // as of the last reload

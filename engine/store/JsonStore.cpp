@@ -1,12 +1,11 @@
 #include "engine/store/JsonStore.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "engine/store/AtomicFile.h"
 #include "engine/store/FileName.h"
+#include "engine/store/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -22,17 +21,11 @@ JsonStore::JsonStore(std::filesystem::path folder) : root(std::move(folder)) {}
 LoadResult JsonStore::load(std::string_view name) const {
     if (!isPlainFileName(name)) return {};
     if (auto held = inMemory.find(name); held != inMemory.end()) return LoadResult{LoadResult::Status::decoded, held->second, {}};
-    std::filesystem::path path = root / name;
-    std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status)) return {};
-    if (!std::filesystem::is_regular_file(status)) return undecodable("not a regular file");
+    FileRead file = readRegularFile(root / name);
+    if (file.status == FileRead::Status::missing) return {};
+    if (file.status == FileRead::Status::refused) return undecodable(std::move(file.reason));
 
-    std::ifstream in(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || !in.is_open()) return undecodable("could not be read");
-
-    DecodeResult decoded = decode(text);
+    DecodeResult decoded = decode(file.bytes);
     if (!decoded.value) return LoadResult{LoadResult::Status::undecodable, {}, std::move(decoded.error)};
     return LoadResult{LoadResult::Status::decoded, std::move(*decoded.value), {}};
 }

@@ -16,7 +16,7 @@ Game::Game(engine::Engine& engine, const StartupOptions& options)
       toast(engine),
       adClient(engine),
       analytics(options.dataDir / "analytics.jsonl", engine.clock),
-      gameService(engine, cloudDirFor(options)),
+      gameService(engine, cloudDirFor(options), [this](const std::string& text) { toast.show(text); }),
       gameContext{engine, globalData, {}, "en", "3.1.1"} {}
 
 // The engine outlives the game, but its scenes hold this game's context:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/store/AtomicFile.h"
+#include "engine/store/RegularFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/readFileText.h"
 
@@ -124,6 +125,15 @@ TEST_F(JsonStoreTest, UndecodableFileGivesPositionAndMessage) {
         EXPECT_EQ(loaded.error.position, c.position);
         EXPECT_NE(loaded.error.message.find(c.messagePart), std::string::npos) << loaded.error.message;
     }
+}
+
+// A record is a few kilobytes: a bigger file is refused before it fills memory.
+TEST_F(JsonStoreTest, AFileBeyondTheBoundIsRefusedEvenWhenItDecodes) {
+    engine::JsonStore store(folder);
+    writeRaw("gameData.json", R"({"padding": ")" + std::string(engine::largestReadableFile, 'x') + R"("})");
+    const engine::LoadResult loaded = store.load("gameData.json");
+    ASSERT_TRUE(loaded.isUndecodable());
+    EXPECT_EQ(loaded.error.message, "larger than 16 MB");
 }
 
 TEST_F(JsonStoreTest, DecodeGivesTheValueOrWhereItFailed) {

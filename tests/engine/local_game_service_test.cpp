@@ -2,18 +2,23 @@
 
 #include "engine/app/Engine.h"
 #include "engine/null/NullBackend.h"
+#include "engine/store/RegularFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/readFileText.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,7 +27,9 @@ using engine::LocalGameService;
 
 class LocalGameServiceTest : public ::testing::Test {
 protected:
-    std::unique_ptr<LocalGameService> install() { return std::make_unique<LocalGameService>(engine, folder.path()); }
+    std::unique_ptr<LocalGameService> install() {
+        return std::make_unique<LocalGameService>(engine, folder.path(), [this](const std::string& text) { notices.push_back(text); });
+    }
 
     std::optional<nlohmann::json> signIn(LocalGameService& service, bool isUserInitiated) {
         std::optional<nlohmann::json> result;
@@ -39,6 +46,7 @@ protected:
     bool isPanelShown() const { return !engine.displayList.get(engine.topLayer())->children.empty(); }
 
     testing_support::TempFolder folder;
+    std::vector<std::string> notices;
     engine::NullBackend backend;
     engine::Engine engine{backend};
 };
@@ -246,6 +254,71 @@ TEST_F(LocalGameServiceTest, SavesNeverWriteThroughLinksBesideTheirFiles) {
     EXPECT_EQ(again->readSlot(open(*again, "BlipbashGameData").slotId), R"({"inGameAnalyticsTotalGamePlayed":4})");
     EXPECT_NE(testing_support::readFileText(folder.path() / "scores.json").find("125"), std::string::npos);
     EXPECT_NE(testing_support::readFileText(folder.path() / "slots.json").find("Game scores"), std::string::npos);
+    std::filesystem::remove_all(outside);
+}
+
+// What another program left in the slot's place is neither read nor
+// replaced: the open fails, a notice says why, and the entry stays.
+TEST_F(LocalGameServiceTest, ASlotThatIsNotARegularFileIsLeftAloneWithANotice) {
+    const std::filesystem::path slot = folder.path() / "slots" / "BlipbashGameData";
+    struct Case {
+        std::string entry;
+        std::function<void()> place;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(slot.c_str(), 0600), 0); }, "not a regular file"},
+        {"a folder", [&] { std::filesystem::create_directories(slot / "inside"); }, "not a regular file"},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", slot); }, "not a regular file"},
+        {"a file past the bound",
+         [&] {
+             std::ofstream(slot) << "{}";
+             std::filesystem::resize_file(slot, engine::largestReadableFile + 1);
+         },
+         "larger than 16 MB"},
+    };
+    auto service = install();
+    signIn(*service, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        std::filesystem::remove_all(folder.path() / "slots");
+        std::filesystem::create_directories(folder.path() / "slots");
+        c.place();
+        const auto type = std::filesystem::symlink_status(slot).type();
+        notices.clear();
+
+        EXPECT_TRUE(open(*service, "BlipbashGameData").isError);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0], "Cloud save BlipbashGameData cannot be read: " + c.notice);
+        EXPECT_EQ(std::filesystem::symlink_status(slot).type(), type);
+    }
+}
+
+// A link in the slot folder's place leads outside the cloud folder.
+TEST_F(LocalGameServiceTest, ALinkInTheSlotFoldersPlaceIsNeverWrittenThrough) {
+    const std::filesystem::path outside = folder.path().parent_path() / (folder.path().filename().string() + "-outside");
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "BlipbashGameData") << "outside";
+    std::filesystem::create_symlink(outside, folder.path() / "slots");
+    std::ofstream(folder.path() / "slots.json") << R"({"BlipbashGameData": {"description": "Game scores"}})";
+
+    auto service = install();
+    signIn(*service, true);
+    EXPECT_TRUE(open(*service, "BlipbashGameData").isError);
+    EXPECT_TRUE(open(*service, "another").isError);
+    service->showSlots("Blipbash", false, true);
+    engine.advance(200);
+    const std::vector<const engine::Node*> buttons = deleteButtons(engine);
+    ASSERT_EQ(buttons.size(), 1u);
+    const engine::Point at = engine.displayList.worldTransform(buttons[0]->self).apply({-10.0, 0.0});
+    engine.touch(engine::TouchPhase::began, 1, at.x, at.y);
+    engine.touch(engine::TouchPhase::ended, 1, at.x, at.y);
+    engine.advance(200);
+
+    EXPECT_EQ(testing_support::readFileText(outside / "BlipbashGameData"), "outside");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator()), 1);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices[0], "Cloud saves cannot be kept: slots is not a folder");
     std::filesystem::remove_all(outside);
 }
 
