@@ -82,6 +82,7 @@ void FirstTimeHint::firstTimePlayFunc() {
     pulse.time = 1500.0;
     pulse.iterations = 4;
     pulse.easing = engine::Easing::continuousLoop;
+    pulse.tag = sceneName;
     pulse.onComplete = [this] { removeFirstTimeTutorialHand(); };
     engine.tweens.to(firstTimeHand, std::move(pulse));
 
@@ -133,8 +134,9 @@ void FirstTimeHint::removeFirstTimeTutorialHand() {
     const engine::NodeHandle hand = firstTimeHand;
     const engine::NodeHandle text = firstTimeTapText;
     const engine::NodeHandle backing = firstTimeTapBacking;
-    auto shrink = [](double time) {
+    auto shrink = [this](double time) {
         engine::Tween tween;
+        tween.tag = sceneName;
         tween.values = {{engine::TweenProperty::xScale, 0.001}, {engine::TweenProperty::yScale, 0.001}};
         tween.time = time;
         return tween;

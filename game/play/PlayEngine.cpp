@@ -9,19 +9,51 @@
 
 namespace game {
 
-PlayEngine::PlayEngine(GameContext& context, const PlayScreenConfig& config, engine::NodeHandle view,
-                       PlaySheets sheets, PlaySettings settings)
+PlayEngine::PlayEngine(GameContext& context, const PlayScreenConfig& config, const BoardDealer& dealer,
+                       const MotionTable& motions, engine::NodeHandle view, PlaySheets sheets, PlaySettings settings)
     : context(context),
       engine(context.engine),
       config(config),
+      dealer(dealer),
+      motions(motions),
+      ownTag(config.sceneName),
       sceneView(view),
       sheets(std::move(sheets)),
-      settings(settings) {}
+      settings(settings) {
+    playState.gemNumber = settings.lifeGems;
+    playState.currentHighestScore = settings.highestScore;
+    playState.averageReactionTimeTotal = settings.averageReactionTime;
+    drawBackdrop();
+}
 
-void PlayEngine::takeStoredValues(int lifeGems, int highestScore, double averageReactionTime) {
-    playState.gemNumber = lifeGems;
-    playState.currentHighestScore = highestScore;
-    playState.averageReactionTimeTotal = averageReactionTime;
+// The first board is dealt before the countdown runs, so it never gives a time bonus.
+void PlayEngine::start(const GameStart& start, std::string language, std::function<void()> hintDone) {
+    playState.language = std::move(language);
+    playState.totalLevels = config.totalLevels;
+    playState.score = start.score;
+    playState.levelNumber = start.levelNumber;
+    playState.tableSize = start.tableSize;
+    playState.secondsLeft = start.secondsLeft;
+    playState.useSavedState = start.useSavedState;
+    playState.timeBonusAdded = start.timeBonusAdded;
+    playState.reviveEmojiCount = start.reviveEmojiCount;
+    playState.isRevive = start.isRevive;
+    makeParticleSets();
+    drawHud();
+    dealFirstBoard();
+    buildDial();
+    loadTapSound();
+    startLoopTimers();
+    circularShrinkingTimer();
+    countDownUpdate();
+    startFirstTimeHint(std::move(hintDone));
+}
+
+void PlayEngine::stop() {
+    engine.backend.sound().stopAll();
+    cancelOwnTweens();
+    tapSound.reset();
+    cancelTimers();
 }
 
 void PlayEngine::drawBackdrop() {
@@ -46,7 +78,7 @@ void PlayEngine::drawBackdrop() {
     nearDiscGrowth = engine.tweens.to(playView.nearbackgroundCircle, std::move(grow));
 
     starCount = engine.random.between(24, 40);
-    playView.backgroundStars = drawStarField(engine, playView.starGroup, sheets.shared, starField());
+    playView.backgroundStars = drawStarField(engine, playView.starGroup, sheets.shared, starField(), ownTag);
 }
 
 void PlayEngine::rearrangeStars() {
@@ -60,21 +92,9 @@ void PlayEngine::rearrangeStars() {
         drift.values = {{engine::TweenProperty::x, xs[k]}, {engine::TweenProperty::y, ys[k]}};
         drift.time = config.starDriftTime;
         drift.easing = engine::Easing::outExpo;
+        drift.tag = ownTag;
         engine.tweens.to(playView.backgroundStars[k], std::move(drift));
     }
-}
-
-void PlayEngine::startGame(const GameStart& start, std::string language) {
-    playState.language = std::move(language);
-    playState.totalLevels = config.totalLevels;
-    playState.score = start.score;
-    playState.levelNumber = start.levelNumber;
-    playState.tableSize = start.tableSize;
-    playState.secondsLeft = start.secondsLeft;
-    playState.useSavedState = start.useSavedState;
-    playState.timeBonusAdded = start.timeBonusAdded;
-    playState.reviveEmojiCount = start.reviveEmojiCount;
-    playState.isRevive = start.isRevive;
 }
 
 void PlayEngine::makeParticleSets() {
@@ -149,10 +169,6 @@ void PlayEngine::startFirstTimeHint(std::function<void()> finish) {
     hint->start();
 }
 
-void PlayEngine::stopSound() { engine.backend.sound().stopAll(); }
-
-void PlayEngine::releaseTapSound() { tapSound.reset(); }
-
 void PlayEngine::cancelTimers() {
     for (engine::TimerHandle* timer : {&playState.gameLoopTimer, &playState.tableCheckTimer, &playState.countDownTimer,
                                        &playState.circularShrinkingGreenToRedTransitionTimer}) {
@@ -160,6 +176,11 @@ void PlayEngine::cancelTimers() {
         *timer = {};
     }
     if (hint) hint->cancel();
+}
+
+void PlayEngine::cancelOwnTweens() {
+    engine.tweens.cancelTag(emojiTag);
+    engine.tweens.cancelTag(ownTag);
 }
 
 void PlayEngine::removeSecondsText() {

@@ -8,6 +8,7 @@
 #include "game/play/EndOfGame.h"
 #include "game/play/FirstTimeHint.h"
 #include "game/play/GameStart.h"
+#include "game/play/MotionTable.h"
 #include "game/play/PlayScreenConfig.h"
 #include "game/play/PlayState.h"
 #include "game/play/PlayView.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace game {
 
@@ -30,69 +32,40 @@ struct PlaySheets {
     SharedSheets shared;
 };
 
-// The settings a play screen reads once from its record copy at create.
+// What a play screen reads once from its record copy at create.
 struct PlaySettings {
     bool nightMode = false;
     bool soundOn = true;
     bool firstTimePlay = true;
     bool analyticsConsent = false;
     int savedEmojiCount = 0;  // the full arena's saved emoji left
+    int lifeGems = 0;
+    int highestScore = 0;
+    double averageReactionTime = 0.0;
 };
 
 // The tag of the play screen's tweens that a pause freezes.
 inline constexpr const char* emojiTag = "emojiTag";
 
-// The operations of one play screen on its own state, view and board. The
-// scene calls them in lifecycle order; timers, touches and tweens call the
-// rest.
+// One play screen's game on its own state, view and board. The scene drives
+// it through its lifecycle; timers, touches and tweens drive the rest.
 class PlayEngine final {
 public:
-    PlayEngine(GameContext& context, const PlayScreenConfig& config, engine::NodeHandle view, PlaySheets sheets,
-               PlaySettings settings);
+    // At the scene's create: takes the stored values and draws the backdrop and stars.
+    PlayEngine(GameContext& context, const PlayScreenConfig& config, const BoardDealer& dealer,
+               const MotionTable& motions, engine::NodeHandle view, PlaySheets sheets, PlaySettings settings);
     PlayEngine(const PlayEngine&) = delete;
     PlayEngine& operator=(const PlayEngine&) = delete;
 
-    // create
-    void takeStoredValues(int lifeGems, int highestScore, double averageReactionTime);
-    void drawBackdrop();
-    void rearrangeStars();
-
-    // show "will", in this order
-    void startGame(const GameStart& start, std::string language);
-    void makeParticleSets();
-    void drawHud();
-    void dealFirstBoard();
-    void buildDial();
-    void loadTapSound();
-    void startLoopTimers();
-    void circularShrinkingTimer();
-    void countDownUpdate();
-    void startFirstTimeHint(std::function<void()> finish);
-
-    // hide and destroy
-    void stopSound();
-    void releaseTapSound();
-    void cancelTimers();
+    // At show "will": the HUD, the first board, the dial, the tap sound, the
+    // timers and, on a first game, the hint, whose end calls hintDone.
+    void start(const GameStart& start, std::string language, std::function<void()> hintDone);
+    // At hide "will" and at removal: sound, the screen's animations and its timers stop.
+    void stop();
+    // At hide "did".
     void removeSecondsText();
-
     void pauseGame();
     void resumeGame();
-
-    // The board
-    void drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement& slot);
-    void destroyAllEmoji();
-    void colorChange(engine::Color from, engine::Color to);
-    void gameLevels();
-    void emojiTargetFinder();
-    bool emojiTapped(const engine::TouchEvent& event);
-    void particleEmitOnTap(double x, double y);
-
-    // The clock
-    void colorToRed(double red, double green, double blue, double ms);
-    void minuteTransition();
-    void updateTime();
-    void gameLoop();
-    void tableCheck();
 
     // What the removal writes into the record.
     GameChanges gameChanges() const;
@@ -103,6 +76,35 @@ public:
     int targetEmojiNumber() const { return target; }
 
 private:
+    void drawBackdrop();
+    void rearrangeStars();
+    void makeParticleSets();
+    void drawHud();
+    void dealFirstBoard();
+    void buildDial();
+    void loadTapSound();
+    void startLoopTimers();
+    void startFirstTimeHint(std::function<void()> finish);
+    void cancelTimers();
+    // Every tween this screen started, tagged or not; other scenes' run on.
+    void cancelOwnTweens();
+
+    void drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement& slot);
+    void destroyAllEmoji();
+    void colorChange(engine::Color from, engine::Color to);
+    void gameLevels();
+    void emojiTargetFinder();
+    bool emojiTapped(const engine::TouchEvent& event);
+    void particleEmitOnTap(double x, double y);
+
+    void circularShrinkingTimer();
+    void colorToRed(double red, double green, double blue, double ms);
+    void minuteTransition();
+    void countDownUpdate();
+    void updateTime();
+    void gameLoop();
+    void tableCheck();
+
     void emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot);
     void cancelEffects(const BoardEmoji& emoji);
     void correctTap(BoardEmoji& emoji);
@@ -113,7 +115,7 @@ private:
     void logLevelUp();
     void beginTimeOut();
     void congratulate();
-    // After the ending's animation: takes the touch blocker down and stops every tween first.
+    // After the ending's animation: takes the touch blocker down and stops the screen's tweens first.
     void leaveToGameOver();
     void leaveTo(const std::string& sceneName, engine::SceneParams params);
     engine::SceneParams gameOverParams() const;
@@ -129,6 +131,10 @@ private:
     GameContext& context;
     engine::Engine& engine;
     const PlayScreenConfig& config;
+    const BoardDealer& dealer;
+    const MotionTable& motions;
+    // Carried by the screen's tweens that a pause leaves running.
+    const std::string ownTag;
     engine::NodeHandle sceneView;
     PlaySheets sheets;
     PlaySettings settings;

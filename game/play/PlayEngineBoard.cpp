@@ -35,7 +35,7 @@ void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement&
     emoji.x = slot.x;
     emoji.y = slot.y;
     emoji.name = std::to_string(*emojiNumber);
-    engine.tweens.fadeIn(image, 60.0);
+    engine.tweens.fadeIn(image, 60.0, ownTag);
     emoji.xScale = slot.xScale;
     emoji.yScale = slot.yScale;
     if (slot.rotationTimeFactor != 0.0 && slot.rotationOrientationAngle != 0.0) {
@@ -43,7 +43,7 @@ void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement&
         turn.values = {{engine::TweenProperty::rotation, slot.rotationOrientationAngle}};
         turn.time = 100.0 * slot.rotationTimeFactor;
         turn.iterations = engine::Tween::endless;
-        if (config.motions->spin == SpinStyle::steadyTurn)
+        if (motions.spin == SpinStyle::steadyTurn)
             turn.isDelta = true;
         else
             turn.easing = engine::Easing::continuousLoop;
@@ -56,7 +56,7 @@ void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement&
 }
 
 void PlayEngine::emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot) {
-    const MotionPlan motion = planMotion(*config.motions, slot, layoutArea(), engine.random);
+    const MotionPlan motion = planMotion(motions, slot, layoutArea(), engine.random);
     if (!motion.dropsIn) return;
     const engine::ContentMetrics& metrics = engine.metrics();
     engine::Tween dropIn;
@@ -64,6 +64,7 @@ void PlayEngine::emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot) {
                      {engine::TweenProperty::y, -0.2 * metrics.contentHeight}};
     dropIn.time = dropInMs;
     dropIn.easing = engine::Easing::outExpo;
+    dropIn.tag = ownTag;
     engine.tweens.from(emoji.object, std::move(dropIn));
     for (const MotionTween& loop : motion.loops) {
         engine::Tween tween;
@@ -96,6 +97,7 @@ void PlayEngine::destroyAllEmoji() {
                          {engine::TweenProperty::alpha, 0.5}};
         flyOut.time = 200.0;
         flyOut.easing = engine::Easing::outExpo;
+        flyOut.tag = ownTag;
         const engine::NodeHandle object = emoji->object;
         flyOut.onComplete = [this, object] { engine.displayList.remove(object); };
         engine.tweens.to(object, std::move(flyOut));
@@ -130,7 +132,7 @@ void PlayEngine::gameLevels() {
     request.isCountdownRunning = playState.hasCountdownStarted;
     request.timeBonusAdded = playState.timeBonusAdded;
     request.nightMode = settings.nightMode;
-    const LevelPlan plan = config.dealer->planLevel(request, engine.random, area);
+    const LevelPlan plan = dealer.planLevel(request, engine.random, area);
     playState.reviveEmojiCount.reset();
     playState.isDealtEmptyOnPurpose = plan.isEmptyDeal;
     if (plan.isEmptyDeal) {
@@ -148,6 +150,7 @@ void PlayEngine::gameLevels() {
         grow.values = {{engine::TweenProperty::width, *plan.progressWidth}};
         grow.time = 500.0;
         grow.easing = engine::Easing::inOutBack;
+        grow.tag = ownTag;
         engine.tweens.to(playView.progressLevelRect, std::move(grow));
     }
     const engine::Color base = backdropBaseColour(settings.nightMode);
@@ -161,7 +164,7 @@ void PlayEngine::gameLevels() {
         if (plan.timeBonus) giveTimeBonus(*plan.timeBonus);
         payLifeGems(plan.lifeGems);
     }
-    for (const PlannedEmoji& emoji : config.dealer->layBoard(plan, engine.random, area))
+    for (const PlannedEmoji& emoji : dealer.layBoard(plan, engine.random, area))
         drawEmoji(emoji.emojiNumber, emoji.slot);
     logLevelUp();
 }
@@ -179,6 +182,7 @@ void PlayEngine::payLifeGems(int gems) {
     pulse.easing = engine::Easing::continuousLoop;
     pulse.time = gems == 1 ? 500.0 : 700.0;
     pulse.iterations = gems == 1 ? 1 : 2;
+    pulse.tag = ownTag;
     gemPulse = engine.tweens.to(playView.gem, std::move(pulse));
 }
 
@@ -219,6 +223,7 @@ void PlayEngine::emojiTargetFinder() {
         grow.values = {{engine::TweenProperty::xScale, 0.95}, {engine::TweenProperty::yScale, 0.95}};
         grow.easing = engine::Easing::inOutBack;
         grow.time = entries.size() == 1 ? 1500.0 : 75.0;
+        grow.tag = ownTag;
         engine.tweens.to(playView.targetEmojiImage, std::move(grow));
     } else if (config.completesOnEmptyLastBoard && playState.levelNumber == playState.totalLevels) {
         playState.gameCompleted = true;

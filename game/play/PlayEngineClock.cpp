@@ -82,6 +82,7 @@ void PlayEngine::beginTimeOut() {
     grow.values = {{engine::TweenProperty::xScale, 27.0}, {engine::TweenProperty::yScale, 27.0},
                    {engine::TweenProperty::alpha, 0.9}};
     grow.time = 2000.0;
+    grow.tag = ownTag;
     grow.onComplete = [this] { leaveToGameOver(); };
     engine.tweens.to(playView.timerCircle, std::move(grow));
 }
@@ -89,7 +90,7 @@ void PlayEngine::beginTimeOut() {
 void PlayEngine::congratulate() {
     if (playState.hasLeft) return;
     playState.isEnding = true;
-    engine.tweens.cancelAll();
+    cancelOwnTweens();
     engine::SceneParams params = baseSceneParams(playState.language, sheets.shared);
     params.set("fromScore", static_cast<double>(playState.score));
     leaveTo("congratScreen", std::move(params));

@@ -59,6 +59,7 @@ void PlayEngine::correctTap(BoardEmoji& emoji) {
     engine::Tween shrink;
     shrink.values = {{engine::TweenProperty::xScale, 0.01}, {engine::TweenProperty::yScale, 0.01}};
     shrink.time = 150.0;
+    shrink.tag = ownTag;
     shrink.onComplete = [this, object = tapped.object] { engine.displayList.remove(object); };
     engine.tweens.to(tapped.object, std::move(shrink));
 
@@ -81,6 +82,7 @@ void PlayEngine::wrongTap(BoardEmoji& emoji) {
     engine::Tween show;
     show.values = {{engine::TweenProperty::alpha, 0.35}};
     show.time = 300.0;
+    show.tag = ownTag;
     engine.tweens.to(playView.glowRectWrong, show);
     // A target that is no longer on the board has nothing to frame.
     if (targetAt) {
@@ -102,6 +104,7 @@ void PlayEngine::wrongTap(BoardEmoji& emoji) {
     fade.values = {{engine::TweenProperty::alpha, 0.4}, {engine::TweenProperty::xScale, 1.0},
                    {engine::TweenProperty::yScale, 1.0}};
     fade.time = 1600.0;
+    fade.tag = ownTag;
     fade.onComplete = [this] { leaveToGameOver(); };
     engine.tweens.to(emoji.object, std::move(fade));
 }
@@ -125,6 +128,7 @@ void PlayEngine::particleEmitOnTap(double x, double y) {
     removal.values = {{engine::TweenProperty::alpha, 0.0}};
     removal.time = 0.0;
     removal.delay = 1500.0;
+    removal.tag = ownTag;
     removal.onComplete = [this, burst] { engine.displayList.remove(burst); };
     engine.tweens.to(burst, std::move(removal));
 }
@@ -147,7 +151,7 @@ void PlayEngine::leaveToGameOver() {
         return;
     }
     engine.displayList.remove(playView.transparentRect);
-    engine.tweens.cancelAll();
+    cancelOwnTweens();
     leaveTo("gameOverScreen", gameOverParams());
 }
 

@@ -6,6 +6,8 @@
 #include "game/cloud/cloudSlot.h"
 #include "game/cloud/uploadRecordToCloud.h"
 
+#include <cassert>
+
 namespace game {
 
 PlayScreen::PlayScreen(GameContext& context, const PlayScreenConfig& config) : context(context), config(config) {
@@ -29,11 +31,10 @@ void PlayScreen::create(const engine::SceneParams& params) {
     settings.firstTimePlay = record.get(keys::gameSettingsFirstTimePlay);
     settings.analyticsConsent = record.get(keys::consentDataGoogleAnalytics);
     if (config.resumeKeys) settings.savedEmojiCount = record.get(config.resumeKeys->lastTableSize);
-    play = std::make_unique<PlayEngine>(context, config, view(), sheets, settings);
-    play->takeStoredValues(record.get(keys::inGameAnalyticsTotalLifeGems),
-                           record.get(keys::inGameAnalyticsHighestScore),
-                           record.get(keys::inGameAnalyticsAverageReactionTime));
-    play->drawBackdrop();
+    settings.lifeGems = record.get(keys::inGameAnalyticsTotalLifeGems);
+    settings.highestScore = record.get(keys::inGameAnalyticsHighestScore);
+    settings.averageReactionTime = record.get(keys::inGameAnalyticsAverageReactionTime);
+    play = std::make_unique<PlayEngine>(context, config, *config.dealer, *config.motions, view(), sheets, settings);
 }
 
 void PlayScreen::show(engine::Phase phase, const engine::SceneParams& params) {
@@ -45,19 +46,12 @@ void PlayScreen::show(engine::Phase phase, const engine::SceneParams& params) {
     }
     std::optional<SavedGame> saved;
     if (config.resumeKeys) saved = readSavedGame(record, *config.resumeKeys, config.totalLevels);
-    play->startGame(chooseGameStart(config, config.dealer->tableSizeOfFirstLevel(), saved, StartParams::from(params)),
-                    params.text("languagePref").value_or(context.currentLanguage));
+    const GameStart start =
+        chooseGameStart(config, config.dealer->tableSizeOfFirstLevel(), saved, StartParams::from(params));
     context.engine.scenes.removeHidden();
     context.engine.scenes.removeScene("gameOverScreen");
-    play->makeParticleSets();
-    play->drawHud();
-    play->dealFirstBoard();
-    play->buildDial();
-    play->loadTapSound();
-    play->startLoopTimers();
-    play->circularShrinkingTimer();
-    play->countDownUpdate();
-    play->startFirstTimeHint([this] { storeFirstTimeHintDone(); });
+    play->start(start, params.text("languagePref").value_or(context.currentLanguage),
+                [this] { storeFirstTimeHintDone(); });
 }
 
 void PlayScreen::hide(engine::Phase phase) {
@@ -66,17 +60,13 @@ void PlayScreen::hide(engine::Phase phase) {
         play->removeSecondsText();
         return;
     }
-    play->stopSound();
-    context.engine.tweens.cancelAll();
-    play->releaseTapSound();
-    play->cancelTimers();
+    play->stop();
 }
 
 void PlayScreen::destroy() {
     context.engine.backend.device().setKeepAwake(false);
     if (!play) return;
-    play->stopSound();
-    play->releaseTapSound();
+    play->stop();
     EndOfGameServices services;
     services.store = context.globalData.recordStore;
     services.gameService = context.globalData.gameService;
@@ -85,7 +75,6 @@ void PlayScreen::destroy() {
         game::uploadRecordToCloud(context, std::make_shared<GameRecord>(saved));
     };
     recordGameAtRemoval(config, play->gameChanges(), record, services);
-    play->cancelTimers();
     for (std::size_t i = 0; i < 3; ++i) sheets.emoji[i].reset();
 }
 
@@ -113,6 +102,7 @@ void PlayScreen::storeFirstTimeHintDone() {
 }
 
 engine::SceneManager::Factory playScreenFactory(GameContext& context, const PlayScreenConfig& config) {
+    assert(config.dealer && config.motions && "a play screen's row names its dealer and motions");
     return [&context, &config] { return std::make_unique<PlayScreen>(context, config); };
 }
 

@@ -20,7 +20,7 @@ public:
     void create(const engine::SceneParams& params) override;
     // "will" starts the game (HUD, first board, dial, timers); "did" reports the screen.
     void show(engine::Phase phase, const engine::SceneParams& params) override;
-    // "will" stops sound, every animation and the timers.
+    // "will" stops sound, the screen's animations and the timers.
     void hide(engine::Phase phase) override;
     // Writes the resume keys and counts the game.
     void destroy() override;

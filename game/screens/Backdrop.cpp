@@ -15,7 +15,8 @@ engine::NodeHandle drawBackdropDisc(engine::Engine& engine, engine::NodeHandle p
 }
 
 std::vector<engine::NodeHandle> drawStarField(engine::Engine& engine, engine::NodeHandle parent,
-                                              const SharedSheets& sheets, const StarField& field) {
+                                              const SharedSheets& sheets, const StarField& field,
+                                              const std::string& ownTag) {
     engine::Random& random = engine.random;
     const std::vector<int> xs = randomNumberTable(random, static_cast<int>(field.xLow), static_cast<int>(field.xHigh),
                                                   field.count + 1);
@@ -30,7 +31,7 @@ std::vector<engine::NodeHandle> drawStarField(engine::Engine& engine, engine::No
         node.x = xs[k - 1];
         node.y = ys[k - 1];
         node.rotation = random.between(1, 360);
-        engine.tweens.blink(star, random.between(4000, 10000));
+        engine.tweens.blink(star, random.between(4000, 10000), ownTag);
         stars.push_back(star);
     }
     return stars;

@@ -4,6 +4,7 @@
 #include "engine/display/Color.h"
 #include "game/startup/SharedSheets.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -33,9 +34,10 @@ struct StarField {
 };
 
 // Stars at distinct x and distinct y positions, each scaled by 2 or 3 times
-// the base scale, turned at random and blinking untagged (they blink on
-// through a pause). Returned in drawing order.
+// the base scale, turned at random and blinking on through a pause under
+// the screen's own tag. Returned in drawing order.
 std::vector<engine::NodeHandle> drawStarField(engine::Engine& engine, engine::NodeHandle parent,
-                                              const SharedSheets& sheets, const StarField& field);
+                                              const SharedSheets& sheets, const StarField& field,
+                                              const std::string& ownTag = {});
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -46,6 +47,40 @@ TEST_F(PlayScreenTest, ALifecycleFromEntryToRemoval) {
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTimeLeftA), secondsAtHide);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsLastTableSizeA), 2);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTotalGamePlayed), 0);  // no taps: not counted
+}
+
+// Every property a tween can move, of every object under the screen's view.
+std::vector<double> tweenablesUnder(const engine::DisplayList& displayList, engine::NodeHandle root) {
+    std::vector<double> values;
+    std::vector<engine::NodeHandle> pending{root};
+    while (!pending.empty()) {
+        const engine::Node* node = displayList.get(pending.back());
+        pending.pop_back();
+        if (!node) continue;
+        values.insert(values.end(), {node->x, node->y, node->xScale, node->yScale, node->rotation, node->alpha,
+                                     node->width, node->height, node->radius});
+        pending.insert(pending.end(), node->children.begin(), node->children.end());
+    }
+    return values;
+}
+
+TEST_F(PlayScreenTest, HidingStopsEveryAnimationOfTheScreenAndNoneOfAnotherOwner) {
+    driver.enter("playScreenA");  // a first game: the hint's hand is up at 700 ms
+    driver.advance(1000);
+    ASSERT_TRUE(driver.tapTarget());  // a shrink, a burst, a new target and the hand's shrink under way
+    const engine::NodeHandle elsewhere =
+        driver.engine.displayList.createRect(driver.engine.topLayer(), 0.0, 0.0, 10.0, 10.0);
+    engine::Tween drift;
+    drift.values = {{engine::TweenProperty::x, 500.0}};
+    drift.time = 4000.0;
+    driver.engine.tweens.to(elsewhere, std::move(drift));
+
+    driver.engine.scenes.gotoScene("menuScreen", engine::SceneEffect::none, 0, driver.baseParams());
+    const engine::NodeHandle view = driver.screen()->view();
+    const std::vector<double> atHide = tweenablesUnder(driver.engine.displayList, view);
+    driver.advance(3000);
+    EXPECT_EQ(tweenablesUnder(driver.engine.displayList, view), atHide);
+    EXPECT_GT(node(elsewhere)->x, 0.0);
 }
 
 TEST_F(PlayScreenTest, AWrongTapEndsOnTheGameOverScreenOnce) {
