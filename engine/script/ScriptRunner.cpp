@@ -1,5 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
+#include "engine/script/escapeUnprintable.h"
+
 #include <iostream>
 #include <istream>
 #include <ostream>
@@ -68,7 +70,7 @@ bool ScriptRunner::readLine(std::string& line) {
 
 bool ScriptRunner::fail(const std::string& error) {
     output.flush();
-    std::cerr << "script line " << lineNumber << ": " << error << '\n';
+    std::cerr << "script line " << lineNumber << ": " << escapeUnprintable(error) << '\n';
     failed = true;
     return false;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,6 +87,29 @@ TEST(ScriptRunner, StopsWithAFailureOnALineTooLongOrAScriptThatCannotBeRead) {
     engine::ScriptRunner runner(engine, folder, output);
     EXPECT_FALSE(runner.runNext());
     EXPECT_TRUE(runner.hasFailed());
+}
+
+// What the script holds is echoed in its errors; a terminal must not take
+// any of it as an escape sequence.
+TEST(ScriptRunner, ErrorsShowUnprintableBytesEscaped) {
+    engine::NullBackend backend(400, 800, 400, 800);
+    engine::Engine engine(backend);
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x1b]0;owned\x07\n", "script line 1: unknown command '\\x1b]0;owned\\x07'\n"},
+        {"# fine\n\x1b[2Jtap 0.5\r\n", "script line 2: unknown command '\\x1b[2Jtap'\n"},
+        {"caf\xc3\xa9\\ \x9b\n", "script line 1: unknown command 'caf\\xc3\\xa9\\\\'\n"},
+        {"screenshot /nonexistent/\x1b[31m.png\n", "script line 1: could not save /nonexistent/\\x1b[31m.png\n"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(expected);
+        std::istringstream script(text);
+        std::ostringstream output;
+        engine::ScriptRunner runner(engine, script, output);
+        testing::internal::CaptureStderr();
+        while (runner.runNext()) {
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+    }
 }
 
 TEST(ScriptRunner, TapsWaitAndDumpOnTheGameClock) {
