@@ -5,10 +5,15 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace game {
 
 namespace {
+// The longest side a phone or tablet screen has (a 4K phone's is 3840);
+// a bigger frame only costs memory, 3.8 GB at 16384x16384.
+constexpr int largestSide = 4096;
+
 template <typename Number> bool parseNumber(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -19,7 +24,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
     const auto cross = text.find('x');
     if (cross == std::string::npos) return false;
     return parseNumber(text.substr(0, cross), width) && parseNumber(text.substr(cross + 1), height) && width > 0 &&
-           height > 0 && width <= 16384 && height <= 16384;
+           height > 0 && width <= largestSide && height <= largestSide;
 }
 }  // namespace
 
@@ -34,7 +39,8 @@ const char* helpText() {
            "The mouse is your finger; Escape or Backspace is the back key; close the window to quit.\n"
            "\n"
            "  --headless             no window: a fixed 1/60 s step as fast as it runs (Ctrl-C quits)\n"
-           "  --size WxH             the device's pixel size, e.g. 1536x2048 for a tablet (default 540x960)\n"
+           "  --size WxH             the device's pixel size, e.g. 1536x2048 for a tablet (default 540x960);\n"
+           "                         each side from 1 to 4096, the most a phone or tablet screen has\n"
            "  --data-dir DIR         the folder of the saved record (default: the platform's preferences folder)\n"
            "  --cloud-dir DIR        the local game service's cloud slots (default: \"cloud\" beside the data folder)\n"
            "  --seed N               the random seed, for repeatable runs\n"
@@ -60,7 +66,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
     const std::map<std::string, Reader> withValue{
         {"--size",
          {[&](const std::string& v) { return parseSize(v, options.pixelWidth, options.pixelHeight); },
-          "WxH, each from 1 to 16384"}},
+          "WxH, each from 1 to " + std::to_string(largestSide)}},
         {"--data-dir", {keep(options.dataDir), "a folder"}},
         {"--cloud-dir", {keep(options.cloudDir), "a folder"}},
         {"--seed",

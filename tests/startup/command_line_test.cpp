@@ -23,6 +23,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RejectedCommandLines,
                                            BadArguments{{"--size", "1080"}, "--size"},
                                            BadArguments{{"--size", "0x1920"}, "--size"},
                                            BadArguments{{"--size", "1080x1920px"}, "--size"},
+                                           BadArguments{{"--size", "16384x16384"}, "each from 1 to 4096"},
+                                           BadArguments{{"--size", "4097x2048"}, "each from 1 to 4096"},
+                                           BadArguments{{"--size", "2048x4097"}, "each from 1 to 4096"},
                                            BadArguments{{"--seed", "-4"}, "--seed"},
                                            BadArguments{{"--at", "soon"}, "--at"},
                                            BadArguments{{"--screenshot", "a.png", "--at", "inf"}, "from 0 to 3600000"},
@@ -68,6 +71,14 @@ TEST(CommandLine, HelpIsAskedForEitherWayAndNamesEveryOptionOfTheUsage) {
         const std::string option = usage.substr(at, usage.find_first_of(" ]", at) - at);
         EXPECT_NE(help.find("  " + option), std::string::npos) << option;
     }
+}
+
+TEST(CommandLine, TheLargestSizeIsTheOneTheHelpGives) {
+    std::string error;
+    std::optional<game::CommandLine> options = game::parseCommandLine({"--size", "4096x4096"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->pixelWidth, 4096);
+    EXPECT_NE(std::string(game::helpText()).find("each side from 1 to 4096"), std::string::npos);
 }
 
 TEST(CommandLine, ReadsTheDemoFolder) {
