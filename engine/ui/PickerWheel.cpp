@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -54,6 +55,7 @@ struct PickerWheel::State {
     double offset = 0.0;  // row k (from 0) is in the band when this is k times rowHeight
     double touchStartY = 0.0;
     double offsetAtTouch = 0.0;
+    std::optional<int> heldTouch;  // the touch that began on the wheel, until it ends
     bool isDragging = false;
     double olderMs = 0.0, olderY = 0.0, newerMs = 0.0, newerY = 0.0;
     TimerHandle settling;
@@ -116,8 +118,9 @@ PickerWheel PickerWheel::create(Engine& engine, NodeHandle parent, PickerWheelOp
         for (double y : {-lineY, lineY})
             addPiece(displayList, state->group, border, border.cornerFrame, x, y, cornerWidth, cornerHeight);
 
+    // The whole frame takes touches: a drag may start on the border or in its gap.
     const NodeHandle catcher =
-        displayList.createRect(state->group, 0.0, 0.0, 2.0 * rowsHalfWidth, 2.0 * rowsHalfHeight);
+        displayList.createRect(state->group, 0.0, 0.0, 2.0 * lineX + sideThickness, 2.0 * lineY + edgeThickness);
     Node& catcherNode = *displayList.get(catcher);
     catcherNode.isVisible = false;
     catcherNode.isHitTestable = true;
@@ -153,8 +156,13 @@ bool PickerWheel::onTouch(State& state, const TouchEvent& event) {
     if (state.labels.empty()) return false;
     Engine& engine = state.engine;
     const double now = engine.clock.now();
+    // A touch that began elsewhere and slides over the wheel would move it
+    // with another touch's start, and its end might never come here.
+    if (event.phase != TouchPhase::began && state.heldTouch != event.touchId) return false;
+    if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) state.heldTouch.reset();
     switch (event.phase) {
     case TouchPhase::began:
+        state.heldTouch = event.touchId;
         engine.timers.cancel(state.settling);
         state.touchStartY = event.y;
         state.offsetAtTouch = state.offset;
@@ -179,7 +187,8 @@ bool PickerWheel::onTouch(State& state, const TouchEvent& event) {
         if (!state.isDragging) {
             // A tap: the row under the finger comes to the band.
             const Point local = engine.displayList.worldTransform(state.group).applyInverse({event.x, event.y});
-            settleOn(state, state.nearestRow(state.offset + local.y));
+            const double shownReach = state.halfRows * state.rowHeight;
+            settleOn(state, state.nearestRow(state.offset + std::clamp(local.y, -shownReach, shownReach)));
             return true;
         }
         const double span = state.newerMs - state.olderMs;

@@ -132,6 +132,53 @@ INSTANTIATE_TEST_SUITE_P(Drags, PickerWheelDrag,
                                            DragCase{3, 900.0, -2000.0, 11}, // past the last row
                                            DragCase{3, 500.0, 1300.0, 1})); // past the first
 
+// Gestures that leave the column between rows; whatever comes of them, the
+// wheel at rest shows one row in the band, drawn as chosen, and that row is
+// the last one reported.
+struct Gesture {
+    const char* name;
+    double fromY;
+    double toY;
+    double holdMs;  // before the lift; 0 flings
+    TouchPhase end;
+};
+
+class PickerWheelAtRest : public PickerWheelTest, public ::testing::WithParamInterface<Gesture> {};
+
+TEST_P(PickerWheelAtRest, SettlesOnTheRowItShowsAsChosenAndReports) {
+    const Gesture& gesture = GetParam();
+    const engine::PickerWheel wheel = makeWheel(1);
+    drag(800.0, 600.0);  // an earlier drag leaves its start behind
+    engine.advance(400.0);
+    ASSERT_EQ(reported, std::vector<int>{3});
+
+    engine.touch(TouchPhase::began, 1, 300.0, gesture.fromY);
+    engine.step(frameMs);
+    for (int k = 1; k <= 8; ++k) {
+        engine.touch(TouchPhase::moved, 1, 300.0, gesture.fromY + (gesture.toY - gesture.fromY) * k / 8.0);
+        engine.step(frameMs);
+    }
+    engine.advance(gesture.holdMs);
+    engine.touch(gesture.end, 1, 300.0, gesture.toY);
+    engine.advance(1000.0);
+
+    const int row = wheel.selectedRow();
+    EXPECT_EQ(reported.back(), row);
+    EXPECT_DOUBLE_EQ(engine.displayList.worldTransform(label(row)->self).apply({0.0, 0.0}).y, 700.0);
+    for (int other = 1; other <= 11; ++other) EXPECT_EQ(label(other)->text.color, other == row ? red : green) << other;
+}
+
+// The frame's border runs 260 to 280 from the band's middle: 420 to 980.
+INSTANTIATE_TEST_SUITE_P(Gestures, PickerWheelAtRest,
+                         ::testing::Values(Gesture{"FromAboveTheFrameToBelowIt", 400.0, 1030.0, 200.0, TouchPhase::ended},
+                                           Gesture{"FromTheBorderGapToBelowTheFrame", 445.0, 1030.0, 200.0,
+                                                   TouchPhase::ended},
+                                           Gesture{"FromInsideToHalfARowOff", 800.0, 650.0, 200.0, TouchPhase::ended},
+                                           Gesture{"AFlingThatEndsBetweenRows", 900.0, 530.0, 0.0, TouchPhase::ended},
+                                           Gesture{"AFlingOffTheFrame", 600.0, 1100.0, 0.0, TouchPhase::ended},
+                                           Gesture{"CancelledHalfARowOff", 700.0, 755.0, 200.0, TouchPhase::cancelled}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(PickerWheelTest, AFlingCarriesTheWheelFurtherThanTheFingerWent) {
     const engine::PickerWheel wheel = makeWheel(1);
     engine.touch(TouchPhase::began, 1, 300.0, 850.0);

@@ -2,6 +2,7 @@
 #include "game/record/RecordDefaults.h"
 #include "game/screens/LanguageSelectorScreen.h"
 #include "game/screens/SettingsScreen.h"
+#include "game/texts/languageNames.h"
 #include "game/texts/translations.h"
 #include "tests/screens/ScreenTestWorld.h"
 
@@ -80,6 +81,43 @@ TEST_F(LanguageSelectorTest, AnUnknownLanguageStartsThePickerAtEnglish) {
     EXPECT_NE(text("languageSelectorScreen", "Language"), nullptr);
     tapRowsFromBand(1);
     EXPECT_EQ(record().get(keys::gameSettingsLanguageUserPref), "ar");
+}
+
+// A second drag from just above the rows to below the wheel, after one that
+// turned it: the wheel used to stop between rows, drawing one as chosen
+// that was never saved.
+TEST_F(LanguageSelectorTest, AfterAnyDragTheRowDrawnAsChosenIsTheOneSaved) {
+    open("zh-tw");
+    const engine::ContentMetrics& metrics = engine.metrics();
+    auto drag = [&](double fromY, double toY) {
+        const double x = metrics.visibleX(0.5);
+        engine.touch(engine::TouchPhase::began, 1, x, metrics.visibleY(fromY));
+        for (int k = 1; k <= 10; ++k) {
+            engine.step(1000.0 / 60.0);
+            engine.touch(engine::TouchPhase::moved, 1, x, metrics.visibleY(fromY + (toY - fromY) * k / 10.0));
+        }
+        engine.touch(engine::TouchPhase::ended, 1, x, metrics.visibleY(toY));
+    };
+    drag(0.8, 0.3);
+    engine.advance(5000);
+    drag(0.2, 0.9);
+    engine.advance(6000);
+
+    const std::string saved = record().get(keys::gameSettingsLanguageUserPref);
+    int redRows = 0;
+    for (const game::LanguageName& name : game::languageNames()) {
+        const engine::Node* label = text("languageSelectorScreen", std::string(name.label));
+        ASSERT_NE(label, nullptr);
+        const bool isRed = label->text.color == selectedRed;
+        redRows += isRed ? 1 : 0;
+        EXPECT_EQ(isRed, name.code == saved) << name.code;
+        if (isRed) {
+            const double labelY = engine.displayList.worldTransform(label->self).apply({0.0, 0.0}).y;
+            EXPECT_NEAR(labelY, metrics.visibleY(0.53), 0.5);
+        }
+    }
+    EXPECT_EQ(redRows, 1);
+    EXPECT_NE(text("languageSelectorScreen", std::string(game::translate("Language", saved))), nullptr);
 }
 
 TEST_F(LanguageSelectorTest, TheBackKeyOpensTheSettingsInTheLanguageJustChosen) {
