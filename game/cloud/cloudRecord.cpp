@@ -37,6 +37,9 @@ CloudContents readCloudContents(std::string_view contents, const GameRecord& loc
     }
     cloud.kind = CloudContents::Kind::record;
     cloud.record = std::move(record);
+    // Gaps take local's values before the migrations, which would give them
+    // defaults, and again after, for unusable values they moved in.
+    completeRecord(cloud.record, local, today, version);
     DiscardingStore nowhere;
     applyMigrations(cloud.record, nowhere, version);
     completeRecord(cloud.record, local, today, version);

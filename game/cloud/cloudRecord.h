@@ -20,8 +20,10 @@ struct CloudContents {
     engine::DecodeError error;
 };
 
-// Read like the local file: the migrations, then every key the slot lacks or
-// holds unusable takes local's value, or a new record's (today, version).
+// Only the keys the slot holds with a usable value are the slot's: every key
+// it lacks or holds unusable takes local's value, or a new record's (today,
+// version) when local has none either. Earlier formats are migrated like the
+// local file.
 CloudContents readCloudContents(std::string_view contents, const GameRecord& local, std::string_view today,
                                 std::string_view version);
 

@@ -1,42 +1,39 @@
 #include "game/record/PrepareRecord.h"
 
-#include <optional>
-#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "game/record/KeepAside.h"
 #include "game/record/RecordDefaults.h"
 #include "game/record/RecordMigrations.h"
+#include "game/record/RecordMigrationsEarlierFiles.h"
 
 namespace game {
 namespace {
 
-constexpr int maxAsideCopies = 100;
-
-std::optional<std::string> freeAsideName(const engine::JsonStore& store, std::string_view today) {
-    std::string base = std::string(GameRecord::fileName) + ".unreadable-" + std::string(today);
-    if (!store.exists(base)) return base;
-    for (int copy = 2; copy <= maxAsideCopies; ++copy) {
-        std::string candidate = base + "-" + std::to_string(copy);
-        if (!store.exists(candidate)) return candidate;
-    }
-    return std::nullopt;
-}
-
-bool keepUnreadableRecord(engine::JsonStore& store, std::string_view today) {
-    std::optional<std::string> asideName = freeAsideName(store, today);
-    return asideName && store.moveAside(GameRecord::fileName, *asideName);
+// The earlier version's values go into the new record before its first save,
+// so no launch ever finds a saved record beside earlier files still to merge.
+GameRecord buildRecord(engine::JsonStore& store, std::string_view today, std::string_view version) {
+    GameRecord record = buildDefaultRecord(today, version);
+    const std::vector<std::string_view> absorbed = absorbEarlierFiles(record, store, today);
+    if (record.save(store)) deleteEarlierFiles(store, absorbed);
+    return record;
 }
 
 GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::string_view version) {
     engine::LoadResult loaded = store.load(GameRecord::fileName);
-    if (loaded.isDecoded() && loaded.value.is_object()) return GameRecord(std::move(loaded.value));
-    GameRecord record = buildDefaultRecord(today, version);
+    if (loaded.isDecoded() && loaded.value.is_object()) {
+        keepEarlierFilesAside(store, today);
+        return GameRecord(std::move(loaded.value));
+    }
+    if (loaded.isMissing() || keepAside(store, GameRecord::fileName, "unreadable", today))
+        return buildRecord(store, today, version);
     // A file that could not be kept aside is never written over: this run
-    // plays on the defaults in memory and the player's file stays.
-    if (loaded.isMissing() || keepUnreadableRecord(store, today))
-        record.save(store);
-    else
-        store.keepInMemory(GameRecord::fileName, record.json());
+    // plays on the defaults in memory, and the player's file and any earlier
+    // files stay as they are.
+    GameRecord record = buildDefaultRecord(today, version);
+    store.keepInMemory(GameRecord::fileName, record.json());
     return record;
 }
 

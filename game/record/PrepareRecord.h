@@ -8,8 +8,10 @@
 namespace game {
 
 // Run once per launch before any screen reads the record: loads
-// "gameData.json", builds and saves the defaults when it is missing, and applies
-// the migrations. A file that exists but is not a JSON object is first kept
+// "gameData.json", or builds the defaults when it is missing, takes into them
+// the values of the earlier version's files and saves them; then applies the
+// migrations. Earlier files beside a record that loads are kept aside, never
+// merged over it. A file that exists but is not a JSON object is first kept
 // aside as "gameData.json.unreadable-<today>" (with "-2", "-3"... when taken),
 // then replaced by the defaults; when it cannot be kept aside, the store keeps
 // the record in memory for the rest of the run and the file stays as it is.

@@ -136,6 +136,15 @@ struct DefaultWriter {
     void operator()(const CounterListKey& key) const { record.padCounters(key); }
 };
 
+struct MissingKeyWriter {
+    GameRecord& record;
+
+    template <typename T>
+    void operator()(const RecordKey<T>& key) const {
+        if (!record.has(key.name)) record.set(key, key.fallback);
+    }
+};
+
 // A counter, a score, a level or a time below 0 is no value at all.
 constexpr std::array<std::string_view, 11> countKeyNames{
     keys::inGameAnalyticsTotalGamePlayed.name,     keys::inGameAnalyticsHighestScore.name,
@@ -180,7 +189,13 @@ struct GapFiller {
         else
             record.set(key, values(key));
     }
-    void operator()(const CounterListKey& key) const { record.padCounters(key); }
+    void operator()(const CounterListKey& key) const {
+        const engine::Json* stored = record.find(key.name);
+        const bool holdsList = stored != nullptr && stored->is_array();
+        record.padCounters(key);
+        if (holdsList) return;
+        for (int number = 1; number <= key.length; ++number) record.set(key, number, gapSource.get(key, number));
+    }
 };
 
 }  // namespace
@@ -201,6 +216,13 @@ bool completeRecord(GameRecord& record, const GameRecord& gapSource, std::string
 void writeResumeDefaultsA(GameRecord& record) { visitResumeKeysA(DefaultWriter{record, {}}); }
 void writeResumeDefaultsB(GameRecord& record) { visitResumeKeysB(DefaultWriter{record, {}}); }
 void writeResumeDefaultsC(GameRecord& record) { visitResumeKeysC(DefaultWriter{record, {}}); }
-void writeShortGameFlagDefaults(GameRecord& record) { visitShortGameFlagKeys(DefaultWriter{record, {}}); }
+
+void fillArenaRecords(GameRecord& record) { visitArenaRecordKeys(MissingKeyWriter{record}); }
+void fillResumeKeys(GameRecord& record) {
+    visitResumeKeysA(MissingKeyWriter{record});
+    visitResumeKeysB(MissingKeyWriter{record});
+    visitResumeKeysC(MissingKeyWriter{record});
+}
+void fillShortGameFlags(GameRecord& record) { visitShortGameFlagKeys(MissingKeyWriter{record}); }
 
 }  // namespace game

@@ -13,7 +13,8 @@ GameRecord buildDefaultRecord(std::string_view today, std::string_view version);
 // Brings a record that went through the migrations to all 52 keys, each of
 // its type: a key that is missing or unusable (another type, a language other
 // than the 11, a count below 0) takes gapSource's value when that one is
-// usable, else a new record's value. True when the record changed, so the
+// usable, else a new record's value; a counter list that is not a list takes
+// gapSource's counts. True when the record changed, so the
 // caller saves it once.
 bool completeRecord(GameRecord& record, const GameRecord& gapSource, std::string_view today,
                     std::string_view version);
@@ -23,6 +24,10 @@ void writeResumeDefaultsA(GameRecord& record);
 void writeResumeDefaultsB(GameRecord& record);
 void writeResumeDefaultsC(GameRecord& record);
 
-void writeShortGameFlagDefaults(GameRecord& record);
+// Each key of the group that the record lacks (absent or null) takes its
+// default; the keys it holds stay as they are.
+void fillArenaRecords(GameRecord& record);
+void fillResumeKeys(GameRecord& record);
+void fillShortGameFlags(GameRecord& record);
 
 }  // namespace game

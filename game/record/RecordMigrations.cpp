@@ -15,18 +15,15 @@ bool stampVersion(GameRecord& record, std::string_view version) {
     return true;
 }
 
+// Arena A takes the single arena's values; the other arenas keep what they
+// hold and start at 0 and false only when they have nothing.
 bool splitArenaRecords(GameRecord& record) {
     const RecordKey<int>& oldLevel = earlierKeys::inGameAnalyticsMaxLevelReached;
     const RecordKey<bool>& oldCompleted = earlierKeys::inGameAnalyticsGameCompleted;
     if (!record.has(oldCompleted.name)) return false;
     record.setIfValid(keys::inGameAnalyticsMaxLevelReachedA, record.find(oldLevel.name));
-    record.set(keys::inGameAnalyticsMaxLevelReachedB, 0);
-    record.set(keys::inGameAnalyticsMaxLevelReachedC, 0);
-    record.set(keys::inGameAnalyticsMaxLevelReachedD, 0);
     record.setIfValid(keys::inGameAnalyticsGameCompletedA, record.find(oldCompleted.name));
-    record.set(keys::inGameAnalyticsGameCompletedB, false);
-    record.set(keys::inGameAnalyticsGameCompletedC, false);
-    record.set(keys::inGameAnalyticsGameCompletedD, false);
+    fillArenaRecords(record);
     record.erase(oldLevel.name);
     record.erase(oldCompleted.name);
     return true;
@@ -61,32 +58,26 @@ bool renameConsentFlag(GameRecord& record) {
     return true;
 }
 
+// Fire on one marker key each, and fill only what the record lacks: the
+// other keys of the group may hold a saved game or completed short games.
 bool addResumeKeys(GameRecord& record) {
     if (record.has(keys::inGameAnalyticsTimeLeftA.name)) return false;
-    writeResumeDefaultsA(record);
-    writeResumeDefaultsB(record);
-    writeResumeDefaultsC(record);
+    fillResumeKeys(record);
     return true;
 }
 
 bool addShortGameFlags(GameRecord& record) {
     if (record.has(keys::inGameAnalyticsGameCompletedA1.name)) return false;
-    writeShortGameFlagDefaults(record);
+    fillShortGameFlags(record);
     return true;
 }
 
 }  // namespace
 
 void applyMigrations(GameRecord& record, engine::JsonStore& store, std::string_view version) {
-    // The earlier files go only once their values are safely in the saved
-    // record; if that save fails, the next save that succeeds takes them.
-    bool earlierFilesPending = absorbEarlierFiles(record, store);
     auto saveWhenFired = [&](bool fired) {
-        if (!fired || !record.save(store) || !earlierFilesPending) return;
-        deleteEarlierFiles(store);
-        earlierFilesPending = false;
+        if (fired) record.save(store);
     };
-    saveWhenFired(earlierFilesPending);
     saveWhenFired(stampVersion(record, version));
     saveWhenFired(splitArenaRecords(record));
     saveWhenFired(addCounters(record));

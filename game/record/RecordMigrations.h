@@ -7,10 +7,11 @@
 
 namespace game {
 
-// Brings a record or files of an earlier version up to this format with eight
-// migrations in a fixed order. Each tests its trigger on the record as the
-// earlier ones left it; each that fires saves the whole record before the next
-// is tested. version is the running version ("3.1.1").
+// Brings a record of an earlier format up to this one with seven migrations
+// in a fixed order. Each tests its trigger on the record as the earlier ones
+// left it; each that fires saves the whole record before the next is tested.
+// A migration gives defaults only to keys the record lacks. version is the
+// running version ("3.1.1").
 void applyMigrations(GameRecord& record, engine::JsonStore& store, std::string_view version);
 
 }  // namespace game

@@ -2,15 +2,13 @@
 
 #include <array>
 #include <string>
-#include <string_view>
+
+#include "game/record/KeepAside.h"
 
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 3> earlierFiles{"gameSettings.json", "gpgsData.json", "inGameAnalytics.json"};
-
 const engine::Json* member(const engine::Json& object, std::string_view name) {
-    if (!object.is_object()) return nullptr;
     auto found = object.find(std::string(name));
     return found == object.end() ? nullptr : &*found;
 }
@@ -42,23 +40,41 @@ void copyStatistics(const engine::Json& from, GameRecord& record) {
     record.setIfValid(earlierKeys::inGameAnalyticsGameCompleted, member(from, "gameCompleted"));
 }
 
+struct EarlierFile {
+    std::string_view name;
+    void (*copy)(const engine::Json& from, GameRecord& record);
+};
+
+constexpr std::array<EarlierFile, 3> earlierFiles{{
+    {"gameSettings.json", copySettings},
+    {"gpgsData.json", copyGameService},
+    {"inGameAnalytics.json", copyStatistics},
+}};
+
 }  // namespace
 
-bool absorbEarlierFiles(GameRecord& record, const engine::JsonStore& store) {
-    engine::LoadResult settings = store.load(earlierFiles[0]);
-    if (!settings.isDecoded()) return false;
-    copySettings(settings.value, record);
-    if (engine::LoadResult gameService = store.load(earlierFiles[1]); gameService.isDecoded()) {
-        copyGameService(gameService.value, record);
+std::vector<std::string_view> absorbEarlierFiles(GameRecord& record, engine::JsonStore& store, std::string_view today) {
+    std::vector<std::string_view> absorbed;
+    for (const EarlierFile& file : earlierFiles) {
+        engine::LoadResult loaded = store.load(file.name);
+        if (loaded.isDecoded() && loaded.value.is_object()) {
+            file.copy(loaded.value, record);
+            absorbed.push_back(file.name);
+        } else if (!loaded.isMissing()) {
+            keepAside(store, file.name, "unreadable", today);
+        }
     }
-    if (engine::LoadResult statistics = store.load(earlierFiles[2]); statistics.isDecoded()) {
-        copyStatistics(statistics.value, record);
-    }
-    return true;
+    return absorbed;
 }
 
-void deleteEarlierFiles(engine::JsonStore& store) {
-    for (std::string_view name : earlierFiles) store.remove(name);
+void keepEarlierFilesAside(engine::JsonStore& store, std::string_view today) {
+    for (const EarlierFile& file : earlierFiles) {
+        if (store.exists(file.name)) keepAside(store, file.name, "unmerged", today);
+    }
+}
+
+void deleteEarlierFiles(engine::JsonStore& store, const std::vector<std::string_view>& names) {
+    for (std::string_view name : names) store.remove(name);
 }
 
 }  // namespace game

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/store/JsonStore.h"
 #include "game/record/GameRecord.h"
 
 namespace game {
 
-// When "gameSettings.json" decodes, copies the earlier version's values from it
-// and, where they decode, from "gpgsData.json" and "inGameAnalytics.json".
-// Only values of the receiving key's type are taken. True when it fired.
-bool absorbEarlierFiles(GameRecord& record, const engine::JsonStore& store);
+// Copies the earlier version's values from each of "gameSettings.json",
+// "gpgsData.json" and "inGameAnalytics.json" that holds a JSON object; only
+// values of the receiving key's type are taken. One that exists but holds no
+// object is kept aside as "<name>.unreadable-<today>". Gives the names of the
+// files copied, to delete once a save holds their values.
+std::vector<std::string_view> absorbEarlierFiles(GameRecord& record, engine::JsonStore& store, std::string_view today);
 
-// Deletes the three earlier files, whichever exist.
-void deleteEarlierFiles(engine::JsonStore& store);
+// A current record wins over the earlier files: each that exists is kept
+// aside as "<name>.unmerged-<today>" and nothing of it is copied.
+void keepEarlierFilesAside(engine::JsonStore& store, std::string_view today);
+
+void deleteEarlierFiles(engine::JsonStore& store, const std::vector<std::string_view>& names);
 
 // Keys of earlier formats, met only by the migrations.
 namespace earlierKeys {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -215,5 +217,65 @@ TEST_F(CloudSaveTest, AThinCloudRecordAheadTakesTheFilesValuesForWhatItLacksOrHo
     EXPECT_FALSE(stored.get(game::keys::gpgsDataFirstTime));
     EXPECT_EQ(stored.get(gpgsDataUserPref), "logged in");
 }
+
+// A slot record ahead of the file, holding only some keys usable: those
+// replace the file's values, every other key keeps the file's.
+struct SlotAheadCase {
+    const char* name;
+    std::string cloud;
+    std::map<std::string, engine::Json> taken;  // keys whose slot value wins, beside the games played
+};
+
+void PrintTo(const SlotAheadCase& c, std::ostream* out) { *out << c.name; }
+
+// The order of a record's keys carries no meaning.
+nlohmann::json byName(const engine::Json& record) { return nlohmann::json::parse(record.dump()); }
+
+class SlotAheadTest : public CloudSaveTest, public ::testing::WithParamInterface<SlotAheadCase> {};
+
+TEST_P(SlotAheadTest, KeepsTheFilesValueForEveryKeyTheSlotLacksOrHoldsUnusable) {
+    const SlotAheadCase& c = GetParam();
+    auto record = std::make_shared<game::GameRecord>(harness.saveRecord([](game::GameRecord& r) {
+        r.set(gpgsDataUserPref, "logged in");
+        r.set(inGameAnalyticsTotalGamePlayed, 12);
+        r.set(game::keys::inGameAnalyticsBlipbashed, 1, 12);
+        r.set(game::keys::inGameAnalyticsBlipbashed, 147, 3);
+        r.set(game::keys::inGameAnalyticsBlipbashed, 240, 5);
+        r.set(game::keys::inGameAnalyticsTimeLeftB, 61);
+        r.set(game::keys::inGameAnalyticsLastScoreB, 800);
+        r.set(game::keys::inGameAnalyticsLastScoreA, 300);
+        r.set(game::keys::inGameAnalyticsMaxLevelReachedB, 6);
+        r.set(game::keys::inGameAnalyticsGameCompletedC, true);
+        r.set(game::keys::inGameAnalyticsGameCompletedA1, true);
+        r.set(game::keys::inGameAnalyticsGameCompletedB2, true);
+        r.set(game::keys::inGameAnalyticsGameCompletedC1, true);
+    }));
+    engine::Json expected = record->json();
+    expected["inGameAnalyticsTotalGamePlayed"] = 99;
+    for (const auto& [key, value] : c.taken) expected[key] = value;
+    putInCloud(c.cloud);
+
+    game::syncRecordWithCloud(harness.context, record);
+    harness.gameService.finishOpen();
+
+    EXPECT_EQ(byName(record->json()), byName(expected));
+    EXPECT_EQ(byName(harness.storedRecord().json()), byName(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, SlotAheadTest,
+    ::testing::Values(
+        SlotAheadCase{"onlyTheGamesPlayed", R"({"inGameAnalyticsTotalGamePlayed": 99})", {}},
+        SlotAheadCase{"wrongTypesAndNulls",
+                      R"({"inGameAnalyticsTotalGamePlayed": 99, "inGameAnalyticsBlipbashed": {"1": 9},
+                          "inGameAnalyticsTimeLeftA": null, "inGameAnalyticsTimeLeftB": "120",
+                          "inGameAnalyticsLastScoreA": true, "inGameAnalyticsGameCompletedA1": 0,
+                          "inGameAnalyticsMaxLevelReachedB": -1, "inGameAnalyticsLastScoreB": 20})",
+                      {{"inGameAnalyticsLastScoreB", 20}}},
+        SlotAheadCase{"earlierFormat",
+                      R"({"inGameAnalyticsTotalGamePlayed": 99, "inGameAnalyticsMaxLevelReached": 4,
+                          "inGameAnalyticsGameCompleted": true})",
+                      {{"inGameAnalyticsMaxLevelReachedA", 4}, {"inGameAnalyticsGameCompletedA", true}}}),
+    [](const ::testing::TestParamInfo<SlotAheadCase>& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -115,14 +115,14 @@ const std::vector<MigrationCase>& migrationCases() {
           {"inGameAnalyticsGameCompletedD", "false"}, {"inGameAnalyticsMaxLevelReached", ""},
           {"inGameAnalyticsGameCompleted", ""}, {"inGameAnalyticsTimeLeftA", "30"},
           {"inGameAnalyticsGameCompletedA1", "false"}},
-         {"gameData.json"}, 4},
+         {"gameData.json"}, 3},
         {"OnlyGameSettingsAtTheRunningVersion", nullptr,
          {{"gameSettings.json", R"({"version": "3.1.1", "soundOn": false, "nightMode": true,
               "languageOSRead": true, "firstTimePlay": false, "languageUserPref": "de"})"}},
          {},
          {{"gameSettingsSoundOn", "false"}, {"gameSettingsLanguageUserPref", "\"de\""},
           {"gpgsDataUserPref", "\"logged out\""}, {"inGameAnalyticsTotalLifeGems", "20"}},
-         {"gameData.json"}, 2},
+         {"gameData.json"}, 1},
         {"EarlierValuesOfTheWrongTypeOrAbsentKeepTheDefaults", nullptr,
          {{"gameSettings.json", R"({"version": 2, "soundOn": "no", "languageUserPref": null})"},
           {"inGameAnalytics.json", R"({"totalLifeGems": 12.5, "highestScore": "350", "gameCompleted": "yes"})"}},
@@ -130,26 +130,47 @@ const std::vector<MigrationCase>& migrationCases() {
          {{"gameSettingsVersion", "\"3.1.1\""}, {"gameSettingsSoundOn", "true"},
           {"gameSettingsLanguageUserPref", "\"en\""}, {"inGameAnalyticsTotalLifeGems", "20"},
           {"inGameAnalyticsHighestScore", "0"}, {"inGameAnalyticsGameCompleted", ""}},
-         {"gameData.json"}, 2},
+         {"gameData.json"}, 1},
+        // The next launch starts the upgrade again from the earlier files.
         {"EarlierFilesStayWhileTheirSaveFails", nullptr,
          {{"gameSettings.json", R"({"version": "3.1.1", "soundOn": false})"}, {"gpgsData.json", gpgsDataOld}},
-         {2},
+         {1},
          {{"gameSettingsSoundOn", "false"}},
-         {"gameData.json", "gameSettings.json", "gpgsData.json"}, 2},
-        {"EarlierFilesGoWithTheNextSaveThatSucceeds", nullptr,
+         {"gameSettings.json", "gpgsData.json"}, 1},
+        // A later save holds their values; the next launch keeps them aside.
+        {"EarlierFilesStayWhenOnlyALaterSaveSucceeds", nullptr,
          {{"gameSettings.json", R"({"version": "3.0.0", "soundOn": false})"}},
-         {2},
+         {1},
          {{"gameSettingsSoundOn", "false"}, {"gameSettingsVersion", "\"3.1.1\""}},
-         {"gameData.json"}, 3},
-        {"UndecodableEarlierSettingsAreNotMigrated", [](Json&) {},
+         {"gameData.json", "gameSettings.json"}, 2},
+        {"EarlierFilesBesideACurrentRecordAreKeptAsideUnmerged",
+         [](Json& r) {
+             r["inGameAnalyticsTotalGamePlayed"] = 40;
+             r["inGameAnalyticsMaxLevelReachedB"] = 6;
+             r["inGameAnalyticsMaxLevelReachedC"] = 3;
+             r["inGameAnalyticsGameCompletedD"] = true;
+             r["gameSettingsLanguageUserPref"] = "it";
+         },
+         {{"gameSettings.json", gameSettingsOld}, {"gpgsData.json", gpgsDataOld},
+          {"inGameAnalytics.json", inGameAnalyticsOld}},
+         {},
+         {{"inGameAnalyticsTotalGamePlayed", "40"}, {"inGameAnalyticsMaxLevelReachedA", "0"},
+          {"inGameAnalyticsMaxLevelReachedB", "6"}, {"inGameAnalyticsMaxLevelReachedC", "3"},
+          {"inGameAnalyticsGameCompletedD", "true"}, {"gameSettingsLanguageUserPref", "\"it\""},
+          {"gpgsDataUserPref", "\"logged out\""}, {"inGameAnalyticsMaxLevelReached", ""}},
+         {"gameData.json", "gameSettings.json.unmerged-05-03-2021", "gpgsData.json.unmerged-05-03-2021",
+          "inGameAnalytics.json.unmerged-05-03-2021"},
+         0},
+        {"UndecodableEarlierFilesBesideACurrentRecordAreKeptAside", [](Json&) {},
          {{"gameSettings.json", "{\"soundOn\": fal"}, {"gpgsData.json", gpgsDataOld}},
          {},
          {{"gpgsDataUserPref", "\"logged out\""}},
-         {"gameData.json", "gameSettings.json", "gpgsData.json"}, 0},
+         {"gameData.json", "gameSettings.json.unmerged-05-03-2021", "gpgsData.json.unmerged-05-03-2021"}, 0},
         {"OldVersionText", [](Json& r) { r["gameSettingsVersion"] = "3.1.0"; }, {}, {},
          {{"gameSettingsVersion", "\"3.1.1\""}}, {"gameData.json"}, 1},
         {"AbsentVersionText", [](Json& r) { r.erase("gameSettingsVersion"); }, {}, {},
          {{"gameSettingsVersion", "\"3.1.1\""}}, {"gameData.json"}, 1},
+        // Arena A takes the earlier values; the other arenas keep what they hold.
         {"OldPerArenaKeysWithCompletionFalse",
          [](Json& r) {
              r["inGameAnalyticsMaxLevelReached"] = 7;
@@ -160,7 +181,7 @@ const std::vector<MigrationCase>& migrationCases() {
          },
          {}, {},
          {{"inGameAnalyticsMaxLevelReachedA", "7"}, {"inGameAnalyticsGameCompletedA", "false"},
-          {"inGameAnalyticsMaxLevelReachedB", "0"}, {"inGameAnalyticsGameCompletedC", "false"},
+          {"inGameAnalyticsMaxLevelReachedB", "4"}, {"inGameAnalyticsGameCompletedC", "true"},
           {"inGameAnalyticsMaxLevelReached", ""}, {"inGameAnalyticsGameCompleted", ""}},
          {"gameData.json"}, 1},
         {"ShortCounterListIsPaddedKeepingItsCounts",
@@ -180,17 +201,29 @@ const std::vector<MigrationCase>& migrationCases() {
          },
          {}, {},
          {{"consentPopUpShownOnce", "true"}, {"consentDataAppodealConsentPopUpShownOnce", ""}}, {"gameData.json"}, 1},
-        {"AbsentTimeLeftAWritesAllResumeDefaults",
+        {"AbsentTimeLeftATakesItsDefaultAlone",
          [](Json& r) {
              r.erase("inGameAnalyticsTimeLeftA");
              r["inGameAnalyticsLastScoreA"] = 55;
              r["inGameAnalyticsSecondIncrementAddedB"] = true;
+             r["inGameAnalyticsTimeLeftB"] = 61;
              r["inGameAnalyticsTimeLeftC"] = 17;
          },
          {}, {},
-         {{"inGameAnalyticsTimeLeftA", "30"}, {"inGameAnalyticsLastScoreA", "0"},
-          {"inGameAnalyticsSecondIncrementAddedB", "false"}, {"inGameAnalyticsTimeLeftC", "300"},
-          {"inGameAnalyticsLastTableSizeC", "26"}},
+         {{"inGameAnalyticsTimeLeftA", "30"}, {"inGameAnalyticsLastScoreA", "55"},
+          {"inGameAnalyticsSecondIncrementAddedB", "true"}, {"inGameAnalyticsTimeLeftB", "61"},
+          {"inGameAnalyticsTimeLeftC", "17"}, {"inGameAnalyticsLastTableSizeC", "26"}},
+         {"gameData.json"}, 1},
+        {"NullTimeLeftATakesItsDefaultAlone",
+         [](Json& r) {
+             r["inGameAnalyticsTimeLeftA"] = nullptr;
+             r["inGameAnalyticsLastLevelA"] = 4;
+             r["inGameAnalyticsTimeLeftB"] = 61;
+             r["inGameAnalyticsLastScoreC"] = 900;
+         },
+         {}, {},
+         {{"inGameAnalyticsTimeLeftA", "30"}, {"inGameAnalyticsLastLevelA", "4"}, {"inGameAnalyticsTimeLeftB", "61"},
+          {"inGameAnalyticsLastScoreC", "900"}},
          {"gameData.json"}, 1},
         // The resume migration does not fire; completing the record fills the one key.
         {"PresentTimeLeftAStillGetsAnAbsentArenaCKey",
@@ -199,14 +232,24 @@ const std::vector<MigrationCase>& migrationCases() {
              r["inGameAnalyticsTimeLeftA"] = 12;
          },
          {}, {}, {{"inGameAnalyticsTimeLeftC", "300"}, {"inGameAnalyticsTimeLeftA", "12"}}, {"gameData.json"}, 1},
-        {"AbsentA1FlagSetsAllSixShortGameFlags",
+        {"AbsentA1FlagTakesItsDefaultAlone",
          [](Json& r) {
              r.erase("inGameAnalyticsGameCompletedA1");
              r["inGameAnalyticsGameCompletedB2"] = true;
          },
          {}, {},
-         {{"inGameAnalyticsGameCompletedA1", "false"}, {"inGameAnalyticsGameCompletedB2", "false"},
+         {{"inGameAnalyticsGameCompletedA1", "false"}, {"inGameAnalyticsGameCompletedB2", "true"},
           {"inGameAnalyticsGameCompletedC1", "false"}},
+         {"gameData.json"}, 1},
+        {"NullA1FlagTakesItsDefaultAlone",
+         [](Json& r) {
+             r["inGameAnalyticsGameCompletedA1"] = nullptr;
+             r["inGameAnalyticsGameCompletedA2"] = true;
+             r["inGameAnalyticsGameCompletedC1"] = true;
+         },
+         {}, {},
+         {{"inGameAnalyticsGameCompletedA1", "false"}, {"inGameAnalyticsGameCompletedA2", "true"},
+          {"inGameAnalyticsGameCompletedC1", "true"}},
          {"gameData.json"}, 1},
         {"MissingAndUnusableValuesTakeTheirDefaultsInOneSave",
          [](Json& record) {
@@ -237,7 +280,7 @@ const std::vector<MigrationCase>& migrationCases() {
          {}, {},
          {{"inGameAnalyticsMaxLevelReachedA", "0"}, {"inGameAnalyticsGameCompletedA", "true"},
           {"inGameAnalyticsMaxLevelReachedB", "0"}, {"inGameAnalyticsGameCompleted", ""}},
-         {"gameData.json"}, 2},
+         {"gameData.json"}, 1},
     };
     return cases;
 }
@@ -318,6 +361,45 @@ TEST_F(PrepareRecordTest, AnEarlierKeptCopyIsNeverOverwritten) {
     EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021-2"), "second");
     EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021-3"), "{third");
     EXPECT_EQ(Json::parse(readFileText(folder / "gameData.json")), goldenDefaults());
+}
+
+TEST_F(PrepareRecordTest, ADamagedEarlierFileIsKeptAsideAndTheOthersAreMigrated) {
+    std::string flipped = inGameAnalyticsOld;
+    flipped[1] ^= 0x01;
+    for (const std::string& damaged : {std::string(inGameAnalyticsOld).substr(0, 60), flipped, std::string("[14, 350]")}) {
+        SCOPED_TRACE(damaged);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        writeFile("gameSettings.json", gameSettingsOld);
+        writeFile("gpgsData.json", gpgsDataOld);
+        writeFile("inGameAnalytics.json", damaged);
+        CountingStore store(folder);
+
+        game::GameRecord record = game::prepareRecord(store, today, version);
+
+        EXPECT_EQ(filesInFolder(), (std::set<std::string>{"gameData.json", "inGameAnalytics.json.unreadable-05-03-2021"}));
+        EXPECT_EQ(readFileText(folder / "inGameAnalytics.json.unreadable-05-03-2021"), damaged);
+        EXPECT_EQ(record.get(game::keys::gameSettingsLanguageUserPref), "fr");
+        EXPECT_EQ(record.get(game::keys::gpgsDataUserPref), "logged in");
+        EXPECT_EQ(record.get(game::keys::inGameAnalyticsTotalGamePlayed), 0);
+    }
+}
+
+TEST_F(PrepareRecordTest, AKeptCopyOfAnEarlierFileIsNeverOverwritten) {
+    writeFile("inGameAnalytics.json.unreadable-05-03-2021", "first");
+    writeFile("gameSettings.json.unmerged-05-03-2021", "second");
+    writeFile("gameSettings.json", gameSettingsOld);
+    writeFile("inGameAnalytics.json", "{third");
+    CountingStore store(folder);
+
+    game::prepareRecord(store, today, version);
+    writeFile("gameSettings.json", "fourth");
+    game::prepareRecord(store, today, version);
+
+    EXPECT_EQ(readFileText(folder / "inGameAnalytics.json.unreadable-05-03-2021"), "first");
+    EXPECT_EQ(readFileText(folder / "inGameAnalytics.json.unreadable-05-03-2021-2"), "{third");
+    EXPECT_EQ(readFileText(folder / "gameSettings.json.unmerged-05-03-2021"), "second");
+    EXPECT_EQ(readFileText(folder / "gameSettings.json.unmerged-05-03-2021-2"), "fourth");
 }
 
 TEST_F(PrepareRecordTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotWrittenOver) {
