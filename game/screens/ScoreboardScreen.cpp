@@ -26,7 +26,6 @@ constexpr double germanLongHeaderSize = 31.0;  // "Average blipbashed per game" 
 constexpr double levelBlinkMs = 7000.0;
 constexpr Color titleColour{1.0, 0.45, 0.05, 1.0};
 constexpr Color levelColour{1.0, 0.33, 0.0, 1.0};
-constexpr Color starColour{1.0, 0.82, 0.1, 1.0};
 constexpr Color resetRed{0.898, 0.224, 0.208, 1.0};
 
 struct Palette {
@@ -36,11 +35,20 @@ struct Palette {
     Color oddText;
     Color evenBand;  // rows 2, 4 and 6, and "Most crushed"
     Color evenText;
+    // A completed arena's star, drawn at the colour's alpha. By day a pale
+    // star; at night a faint one turns olive on the dark backdrop and the
+    // level text sinks into it, so it is light and whole.
+    Color completedStar;
+    // The blinking level texts of arenas not yet completed: the orange
+    // fades into the dark backdrop, so at night they are lighter.
+    Color waitingLevel;
 };
 constexpr Palette dayPalette{{0.702, 0.898, 0.988, bandAlpha}, {0.898, 0.224, 0.208, 1.0}, {1.0, 0.8, 0.8, bandAlpha},
-                             {0.6, 0.0, 0.0, 1.0},             {0.9, 1.0, 1.0, bandAlpha},  {0.0, 0.4, 0.4, 1.0}};
+                             {0.6, 0.0, 0.0, 1.0},             {0.9, 1.0, 1.0, bandAlpha},  {0.0, 0.4, 0.4, 1.0},
+                             {1.0, 0.82, 0.1, 0.3},            levelColour};
 constexpr Palette nightPalette{{0.004, 0.341, 0.608, bandAlpha}, {0.937, 0.325, 0.314, 1.0}, {0.2, 0.0, 0.0, bandAlpha},
-                               {1.0, 0.4, 0.4, 1.0},             {0.0, 0.2, 0.1, bandAlpha},  {0.0, 0.8, 0.8, 1.0}};
+                               {1.0, 0.4, 0.4, 1.0},             {0.0, 0.2, 0.1, bandAlpha},  {0.0, 0.8, 0.8, 1.0},
+                               {1.0, 0.9, 0.55, 1.0},            {1.0, 0.7, 0.4, 1.0}};
 
 const Palette& palette(bool isNightMode) { return isNightMode ? nightPalette : dayPalette; }
 
@@ -48,7 +56,6 @@ const Palette& palette(bool isNightMode) { return isNightMode ? nightPalette : d
 const std::vector<engine::Point> starPoints{{0, -110}, {27, -35}, {105, -35}, {43, 16},   {65, 90},
                                             {0, 45},   {-65, 90}, {-43, 15},  {-105, -35}, {-27, -35}};
 constexpr double starScale = 1.05;
-constexpr double completedStarAlpha = 0.3;
 
 constexpr double levelLineOfVisible = 0.24;
 constexpr double resetBandOfVisible = 0.36;
@@ -127,6 +134,7 @@ void ScoreboardScreen::addLevelLine() {
     engine::Engine& engine = context.engine;
     const engine::ContentMetrics& metrics = engine.metrics();
     const std::array<bool, 3> stars = shownStars(*record);
+    const Palette& colours = palette(isNightMode);
     for (std::size_t k = 0; k < scoreboardArenas().size(); ++k) {
         const ScoreboardArena& arena = scoreboardArenas()[k];
         const double x = metrics.visibleX(arena.columnOfVisible);
@@ -134,10 +142,11 @@ void ScoreboardScreen::addLevelLine() {
         const engine::NodeHandle star = engine.displayList.createPolygon(page, x, y, starPoints);
         engine::Node& starNode = *engine.displayList.get(star);
         starNode.xScale = starNode.yScale = starScale;
-        starNode.fill = engine::Paint::solid(starColour);
-        starNode.alpha = stars[k] ? completedStarAlpha : 0.0;
-        const engine::NodeHandle level =
-            engine.displayList.createText(page, text(levelLine(*record, arena), stars[k] ? 45.0 : 30.0, levelColour), x, y);
+        starNode.fill = engine::Paint::solid({colours.completedStar.r, colours.completedStar.g, colours.completedStar.b});
+        starNode.alpha = stars[k] ? colours.completedStar.a : 0.0;
+        const std::string line = levelLine(*record, arena);
+        const engine::NodeHandle level = engine.displayList.createText(
+            page, stars[k] ? text(line, 45.0, levelColour) : text(line, 30.0, colours.waitingLevel), x, y);
         if (!stars[k]) engine.tweens.blink(level, levelBlinkMs);
     }
 }

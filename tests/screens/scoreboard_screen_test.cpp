@@ -1,11 +1,13 @@
 #include "game/screens/ScoreboardScreen.h"
 #include "game/record/RecordDefaults.h"
+#include "game/screens/ScreenBackdrops.h"
 #include "tests/screens/ScreenTestWorld.h"
 #include "tests/support/ScriptedGameService.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +126,62 @@ TEST_F(Scoreboard, TheStarChainDecidesWhichLevelTextsBlink) {
     EXPECT_EQ(textNode("0 / 15")->text.fontSize, 45.0);
     EXPECT_EQ(textNode("0 / 9")->text.fontSize, 30.0);
 }
+
+// The contrast ratio of two colours as the accessibility guidelines define it.
+double contrast(engine::Color a, engine::Color b) {
+    auto luminance = [](engine::Color c) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+engine::Color over(engine::Color top, double alpha, engine::Color below) {
+    return {alpha * top.r + (1.0 - alpha) * below.r, alpha * top.g + (1.0 - alpha) * below.g,
+            alpha * top.b + (1.0 - alpha) * below.b};
+}
+
+class ScoreboardPalettes : public Scoreboard, public ::testing::WithParamInterface<bool> {};
+
+// A's star behind its level text, and B's level text half-way through its
+// blink, against either end of the backdrop's gradient: at night they must
+// read at least as well as by day (about 2.3 and 1.7).
+TEST_P(ScoreboardPalettes, TheCompletedStarAndTheBlinkingLevelsRead) {
+    const bool isNightMode = GetParam();
+    change([&](game::GameRecord& r) {
+        r.set(keys::gameSettingsNightMode, isNightMode);
+        r.set(keys::inGameAnalyticsGameCompletedA, true);
+        r.set(keys::inGameAnalyticsMaxLevelReachedA, 19);
+    });
+    open();
+    const engine::Node* star = nullptr;
+    std::vector<engine::NodeHandle> pending{engine.scenes.scene("scoreboardScreen")->view()};
+    while (!pending.empty() && !star) {
+        const engine::Node* node = engine.displayList.get(pending.back());
+        pending.pop_back();
+        if (!node) continue;
+        if (node->kind == engine::NodeKind::polygon && node->alpha > 0.0) star = node;
+        pending.insert(pending.end(), node->children.begin(), node->children.end());
+    }
+    ASSERT_NE(star, nullptr);
+    const engine::Node* completed = textNode("19 / 19");
+    const engine::Node* blinking = textNode("0 / 15");
+    ASSERT_NE(completed, nullptr);
+    ASSERT_NE(blinking, nullptr);
+
+    const game::BackdropDisc disc =
+        game::screenBackdrop(game::BackdropScreen::scoreboard, engine.metrics(), isNightMode).disc;
+    for (const engine::Color backdrop : {disc.first, disc.second}) {
+        const engine::Color starShown = over(star->fill.color, star->alpha * star->fill.color.a, backdrop);
+        EXPECT_GE(contrast(completed->text.color, starShown), 2.3);
+        EXPECT_GE(contrast(over(blinking->text.color, 0.5, backdrop), backdrop), 1.7);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DayAndNight, ScoreboardPalettes, ::testing::Bool(),
+                         [](const auto& row) { return std::string(row.param ? "Night" : "Day"); });
 
 // The keys whose values differ between two records.
 std::set<std::string> changedKeys(const game::GameRecord& before, const game::GameRecord& after) {
