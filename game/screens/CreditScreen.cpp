@@ -12,6 +12,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -25,13 +27,29 @@ constexpr double sourcesTopOfVisible = 0.7;
 constexpr double sourcesWidthOfVisible = 0.85;
 constexpr double sourcesGap = 18.0;
 
+struct Attribution {
+    const char* key;  // the line's words, with {1}, {2} ... for the names
+    std::vector<std::string_view> names;
+};
+
 // Licences ask for these names as they stand, so they are the same in every language.
-constexpr std::array<const char*, 3> sources{{
-    "Emoji: Twemoji, © Twitter, Inc. and other contributors, under CC-BY 4.0, "
-    "drawn from the twemoji-colr-font colour font (SIL Open Font License 1.1).",
-    "Lettering: Noto Sans, by the Noto project, under the SIL Open Font License 1.1.",
-    "Buttons, icons and the tap sound: drawn and synthesised for this game.",
+const std::array<Attribution, 3> attributions{{
+    {"credit-emoji", {"Twemoji", "Twitter, Inc.", "CC-BY 4.0", "twemoji-colr-font", "SIL Open Font License 1.1"}},
+    {"credit-lettering", {"Noto Sans", "Noto", "SIL Open Font License 1.1"}},
+    {"credit-own-work", {}},
 }};
+
+// Each name is isolated (U+2068 ... U+2069) so that in Arabic its own
+// punctuation, such as the stop of "Inc.", stays with it.
+std::string withNames(std::string_view words, const std::vector<std::string_view>& names) {
+    std::string line(words);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const std::string mark = "{" + std::to_string(k + 1) + "}";
+        const std::string isolated = "\u2068" + std::string(names[k]) + "\u2069";
+        if (const std::size_t at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), isolated);
+    }
+    return line;
+}
 
 }  // namespace
 
@@ -92,9 +110,10 @@ void CreditScreen::addSources(engine::Color colour) {
     engine::DisplayList& displayList = context.engine.displayList;
     const engine::ContentMetrics& metrics = context.engine.metrics();
     double top = metrics.visibleY(sourcesTopOfVisible);
-    for (const char* source : sources) {
+    for (const Attribution& attribution : attributions) {
         engine::TextStyle style;
-        style.text = source;
+        style.text = withNames(translate(attribution.key, passedOn.languagePref), attribution.names);
+        style.language = passedOn.languagePref;
         style.fontSize = 24.0;
         style.wrapWidth = sourcesWidthOfVisible * metrics.visibleWidth;
         style.color = colour;

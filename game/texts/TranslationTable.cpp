@@ -8,7 +8,7 @@ namespace {
 
 // Columns: en, ar, de, es, fr, it, ja, pt, ru, zh-cn, zh-tw.
 // Rows stay sorted by key for the binary search; the static_assert below keeps them so.
-constexpr std::array<TranslationRow, 31> rows = {{
+constexpr std::array<TranslationRow, 34> rows = {{
     {"5 life gems added",
      {"5 life gems added", "تمت إضافة 5 جواهر حياة", "5 Lebensjuwelen erhalten",
       "5 gemas de vida añadidas", "5 gemmes de vie ajoutées", "5 gemme vita aggiunte",
@@ -144,6 +144,44 @@ constexpr std::array<TranslationRow, 31> rows = {{
       "Tus opciones de privacidad", "Vos choix de confidentialité",
       "Le tue scelte sulla privacy", "プライバシーの設定", "Suas escolhas de privacidade",
       "Ваши настройки конфиденциальности", "您的隐私选择", "您的隱私選擇"}},
+    // The credits' attribution lines: {1}, {2} ... stand for names and
+    // licences, which the screen fills in as they stand.
+    {"credit-emoji",
+     {"Emoji: {1}, © {2} and other contributors, under {3}, drawn from the {4} colour font ({5}).",
+      "الرموز التعبيرية: {1}، © {2} ومساهمون آخرون، بموجب {3}، مأخوذة من خط الألوان {4} ({5}).",
+      "Emojis: {1}, © {2} und weitere Mitwirkende, unter {3}, aus der Farbschrift {4} ({5}).",
+      "Emojis: {1}, © {2} y otros colaboradores, bajo {3}, tomados de la fuente en color {4} ({5}).",
+      "Emojis : {1}, © {2} et d’autres contributeurs, sous {3}, tirés de la police en couleur {4} ({5}).",
+      "Emoji: {1}, © {2} e altri collaboratori, con licenza {3}, tratte dal font a colori {4} ({5}).",
+      "絵文字：{1}、© {2} およびその他の貢献者、{3} のもとで提供。カラーフォント {4}（{5}）より。",
+      "Emojis: {1}, © {2} e outros colaboradores, sob {3}, extraídos da fonte colorida {4} ({5}).",
+      "Эмодзи: {1}, © {2} и другие участники, по лицензии {3}, взяты из цветного шрифта {4} ({5}).",
+      "表情符号：{1}，© {2} 及其他贡献者，采用 {3} 许可，取自彩色字体 {4}（{5}）。",
+      "表情符號：{1}，© {2} 及其他貢獻者，採用 {3} 授權，取自彩色字型 {4}（{5}）。"}},
+    {"credit-lettering",
+     {"Lettering: {1}, by the {2} project, under the {3}.",
+      "الخط: {1}، من مشروع {2}، بموجب {3}.",
+      "Schrift: {1}, vom Projekt {2}, unter der {3}.",
+      "Tipografía: {1}, del proyecto {2}, bajo la {3}.",
+      "Typographie : {1}, du projet {2}, sous {3}.",
+      "Caratteri: {1}, del progetto {2}, con licenza {3}.",
+      "文字：{1}（{2} プロジェクト）、{3} のもとで提供。",
+      "Tipografia: {1}, do projeto {2}, sob a {3}.",
+      "Шрифт: {1}, проект {2}, по лицензии {3}.",
+      "字体：{1}，来自 {2} 项目，采用 {3}。",
+      "字型：{1}，來自 {2} 專案，採用 {3}。"}},
+    {"credit-own-work",
+     {"Buttons, icons and the tap sound: drawn and synthesised for this game.",
+      "الأزرار والأيقونات وصوت النقر: رُسمت وصُنعت خصيصًا لهذه اللعبة.",
+      "Knöpfe, Symbole und der Tippton: für dieses Spiel gezeichnet und erzeugt.",
+      "Botones, iconos y el sonido de toque: dibujados y sintetizados para este juego.",
+      "Boutons, icônes et son de toucher : dessinés et synthétisés pour ce jeu.",
+      "Pulsanti, icone e suono del tocco: disegnati e sintetizzati per questo gioco.",
+      "ボタン、アイコン、タップ音：このゲームのために描画・合成。",
+      "Botões, ícones e o som de toque: desenhados e sintetizados para este jogo.",
+      "Кнопки, значки и звук касания: нарисованы и синтезированы для этой игры.",
+      "按钮、图标和点击音效：为本游戏绘制与合成。",
+      "按鈕、圖示和點擊音效：為本遊戲繪製與合成。"}},
     {"measurement-para",
      {"Allow the collection of anonymous usage data, such as the screens you visit, to help us "
       "improve the game. Nothing that identifies you is shared.",

@@ -53,7 +53,7 @@ const std::vector<std::string_view> screenKeys = {
     "5 life gems added",            // rewarded-video toast
     "consent-title", "Advertisement", "advertisement-para", "Measurement", "measurement-para",
     "agree-button",                 // consentPopUpScreen
-    "CreditsScreen", "Emoji from",  // creditScreen
+    "CreditsScreen", "Emoji from", "credit-emoji", "credit-lettering", "credit-own-work",  // creditScreen
     "Revive",                       // gameOverScreen
     "Language",                     // languageSelectorScreen
     "My Account",                   // myAccountScreen
