@@ -1,9 +1,10 @@
 // Frame cost of the engine at a phone's 1080 x 1920 pixels, headless.
-//   floor:  clear and two full-screen gradient discs, the least any play
-//           screen draws
+//   floor:  clear and two full-screen gradient discs, the fill yardstick
+//           the play frames are measured in
 //   full:   update and render of a busy scene: the discs, 60 turning and
 //           pulsing sprites, 100 blinking stars and a running emitter
 //   update: the same scene's update alone
+#include "bench/FrameBenchmark.h"
 #include "bench/PhoneBackend.h"
 #include "engine/app/Engine.h"
 #include "engine/particles/EmitterParams.h"
@@ -15,8 +16,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr double frameMs = 1000.0 / 60.0;
 
 void drawDiscs(engine::Engine& engine) {
     const engine::ContentMetrics& metrics = engine.metrics();
@@ -66,33 +65,24 @@ void drawBusyScene(engine::Engine& engine) {
 void floorFrame(benchmark::State& state) {
     engine::Engine engine(bench::phoneBackend());
     drawDiscs(engine);
-    for (auto _ : state) {
-        engine.render();
-        engine.backend.present();
-        bench::phoneBackend().waitForDrawing();
-    }
+    for (auto _ : state) bench::drawFrame(engine);
 }
 
 void fullFrame(benchmark::State& state) {
     engine::Engine engine(bench::phoneBackend());
     drawBusyScene(engine);
-    for (auto _ : state) {
-        engine.step(frameMs);
-        engine.render();
-        engine.backend.present();
-        bench::phoneBackend().waitForDrawing();
-    }
+    for (auto _ : state) bench::stepAndDrawFrame(engine);
 }
 
 void updateOnly(benchmark::State& state) {
     engine::Engine engine(bench::phoneBackend());
     drawBusyScene(engine);
-    for (auto _ : state) engine.step(frameMs);
+    for (auto _ : state) engine.step(bench::frameMs);
 }
 
 }  // namespace
 
-BENCHMARK(floorFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(fullFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(floorFrame)->Apply(bench::asFrameBenchmark);
+BENCHMARK(fullFrame)->Apply(bench::asFrameBenchmark);
 BENCHMARK(updateOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

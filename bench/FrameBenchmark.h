@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/app/Engine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+inline constexpr double frameMs = 1000.0 / 60.0;
+
+// Frames repeat within a few percent only when each repetition runs long
+// enough and the caches and the rasterizer's shaders are warm first.
+void asFrameBenchmark(benchmark::internal::Benchmark* benchmark);
+
+// Renders and presents a frame and waits until the driver has drawn it.
+void drawFrame(engine::Engine& engine);
+
+// A frame step, then the frame, as the game loop makes it.
+void stepAndDrawFrame(engine::Engine& engine);
+
+}  // namespace bench
