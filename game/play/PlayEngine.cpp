@@ -75,7 +75,7 @@ void PlayEngine::drawBackdrop() {
     grow.time = 1200.0;
     grow.easing = engine::Easing::outCubic;
     grow.tag = emojiTag;
-    nearDiscGrowth = engine.tweens.to(playView.nearbackgroundCircle, std::move(grow));
+    growNearDisc(std::move(grow));
 
     starCount = engine.random.between(24, 40);
     playView.backgroundStars = drawStarField(engine, playView.starGroup, sheets.shared, starField(), ownTag);

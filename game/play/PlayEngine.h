@@ -92,6 +92,10 @@ private:
     void drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement& slot);
     void destroyAllEmoji();
     void colorChange(engine::Color from, engine::Color to);
+    // The far disc shows only around the near one while it grows; once the
+    // near disc covers the screen, drawing the far one would fill it for nothing.
+    void growNearDisc(engine::Tween grow);
+    void leaveOutCoveredFarDisc();
     void gameLevels();
     void emojiTargetFinder();
     bool emojiTapped(const engine::TouchEvent& event);

@@ -6,6 +6,8 @@
 #include "game/play/MotionPlan.h"
 #include "game/play/PlayPalette.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -116,7 +118,30 @@ void PlayEngine::colorChange(engine::Color from, engine::Color to) {
     grow.values = {{engine::TweenProperty::radius, backdropRadius * engine.metrics().contentHeight}};
     grow.time = 1200.0;
     grow.tag = emojiTag;
+    growNearDisc(std::move(grow));
+}
+
+void PlayEngine::growNearDisc(engine::Tween grow) {
+    if (engine::Node* far = node(playView.farBackgroundCircle)) far->isVisible = true;
+    grow.onComplete = [this] { leaveOutCoveredFarDisc(); };
     nearDiscGrowth = engine.tweens.to(playView.nearbackgroundCircle, std::move(grow));
+}
+
+void PlayEngine::leaveOutCoveredFarDisc() {
+    const engine::Node* near = node(playView.nearbackgroundCircle);
+    engine::Node* far = node(playView.farBackgroundCircle);
+    if (!near || !far) return;
+    // Past the near disc's soft edge and its outline's chords, with room to spare.
+    const engine::ContentMetrics& metrics = engine.metrics();
+    const double margin = 4.0 / metrics.scale;
+    const engine::Affine toWorld = engine.displayList.worldTransform(playView.nearbackgroundCircle);
+    const engine::Point centre = toWorld.apply({0.0, 0.0});
+    const double solidRadius = near->radius * std::min(toWorld.scaleX(), toWorld.scaleY()) - margin;
+    bool isScreenCovered = solidRadius > 0.0;
+    for (double x : {metrics.visibleX(0.0), metrics.visibleX(1.0)})
+        for (double y : {metrics.visibleY(0.0), metrics.visibleY(1.0)})
+            isScreenCovered = isScreenCovered && std::hypot(x - centre.x, y - centre.y) <= solidRadius;
+    far->isVisible = !isScreenCovered;
 }
 
 void PlayEngine::gameLevels() {
