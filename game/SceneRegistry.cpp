@@ -1,5 +1,6 @@
 #include "game/SceneRegistry.h"
 
+#include "game/SceneNames.h"
 #include "game/play/PlayScreen.h"
 #include "game/play/PlayScreenList.h"
 #include "game/screens/CongratScreen.h"
@@ -29,19 +30,19 @@ template <typename SceneType> engine::SceneManager::Factory make(GameContext& co
 void registerScenes(GameContext& context) {
     engine::SceneManager& scenes = context.engine.scenes;
     // One line per scene.
-    scenes.registerScene("developedByScreen", make<DevelopedByScreen>(context));
-    scenes.registerScene("consentPopUpScreen", make<ConsentPopUpScreen>(context));
-    scenes.registerScene("menuScreen", make<MenuScreen>(context));
-    scenes.registerScene("settingsScreen", make<SettingsScreen>(context));
-    scenes.registerScene("myAccountScreen", make<MyAccountScreen>(context));
-    scenes.registerScene("creditScreen", make<CreditScreen>(context));
-    scenes.registerScene("languageSelectorScreen", make<LanguageSelectorScreen>(context));
-    scenes.registerScene("scoreboardScreen", make<ScoreboardScreen>(context));
-    scenes.registerScene("tutorialScreen", make<TutorialScreen>(context));
-    scenes.registerScene("overlayScreen", make<OverlayScreen>(context));
-    scenes.registerScene("gameOverScreen", make<GameOverScreen>(context));
-    scenes.registerScene("congratScreen", make<CongratScreen>(context));
-    scenes.registerScene("congratsFastyScreen", make<CongratsFastyScreen>(context));
+    scenes.registerScene(sceneNames::developedByScreen, make<DevelopedByScreen>(context));
+    scenes.registerScene(sceneNames::consentPopUpScreen, make<ConsentPopUpScreen>(context));
+    scenes.registerScene(sceneNames::menuScreen, make<MenuScreen>(context));
+    scenes.registerScene(sceneNames::settingsScreen, make<SettingsScreen>(context));
+    scenes.registerScene(sceneNames::myAccountScreen, make<MyAccountScreen>(context));
+    scenes.registerScene(sceneNames::creditScreen, make<CreditScreen>(context));
+    scenes.registerScene(sceneNames::languageSelectorScreen, make<LanguageSelectorScreen>(context));
+    scenes.registerScene(sceneNames::scoreboardScreen, make<ScoreboardScreen>(context));
+    scenes.registerScene(sceneNames::tutorialScreen, make<TutorialScreen>(context));
+    scenes.registerScene(sceneNames::overlayScreen, make<OverlayScreen>(context));
+    scenes.registerScene(sceneNames::gameOverScreen, make<GameOverScreen>(context));
+    scenes.registerScene(sceneNames::congratScreen, make<CongratScreen>(context));
+    scenes.registerScene(sceneNames::congratsFastyScreen, make<CongratsFastyScreen>(context));
     for (const PlayScreenEntry& play : playScreens)
         scenes.registerScene(std::string(play.sceneName), playScreenFactory(context, play.config));
 }

@@ -2,6 +2,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlPaths.h"
+#include "game/SceneNames.h"
 #include "game/startup/CommandLine.h"
 #include "game/startup/config.h"
 #include "game/startup/main.h"
@@ -83,7 +84,7 @@ int run(const game::CommandLine& options) {
     startup.dataDir = findDataDir(options);
     startup.cloudDir = options.cloudDir;
     // The demo plays the shortest game of arena A.
-    startup.firstScene = isDemo ? "playScreenA1" : options.scene;
+    startup.firstScene = isDemo ? game::sceneNames::playScreenA1 : options.scene;
     startup.seed = options.seed;
     std::unique_ptr<game::Game> game = game::startGame(engine, startup);
     if (isDemo) return game::playDemo(engine, options.demoDir);

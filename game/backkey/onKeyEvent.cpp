@@ -1,5 +1,6 @@
 #include "game/backkey/onKeyEvent.h"
 
+#include "game/SceneNames.h"
 #include "game/play/PlayScreenList.h"
 #include "game/texts/detectLanguage.h"
 
@@ -30,22 +31,23 @@ constexpr double overlayHideMs = 100.0;
 
 using engine::SceneEffect;
 constexpr std::array<BackRoute, 12> backRoutes{{
-    {"developedByScreen", BackAction::leaveToPlatform, "", SceneEffect::none},
-    {"menuScreen", BackAction::leaveToPlatform, "", SceneEffect::none},
-    {"tutorialScreen", BackAction::goToScene, "menuScreen", SceneEffect::fromTop},
-    {"gameOverScreen", BackAction::goToScene, "menuScreen", SceneEffect::crossFade},
-    {"settingsScreen", BackAction::goToScene, "menuScreen", SceneEffect::fromTop},
-    {"myAccountScreen", BackAction::goToScene, "settingsScreen", SceneEffect::fromTop},
-    {"consentPopUpScreen", BackAction::leaveToPlatform, "", SceneEffect::none},
-    {"scoreboardScreen", BackAction::goToScene, "menuScreen", SceneEffect::fromTop},
-    {"creditScreen", BackAction::goToScene, "settingsScreen", SceneEffect::fromTop},
-    {"languageSelectorScreen", BackAction::takeStoredLanguageThenGo, "settingsScreen", SceneEffect::fromTop},
-    {"congratsFastyScreen", BackAction::goToScene, "menuScreen", SceneEffect::fromTop},
-    {"congratScreen", BackAction::consume, "", SceneEffect::none},
+    {sceneNames::developedByScreen, BackAction::leaveToPlatform, "", SceneEffect::none},
+    {sceneNames::menuScreen, BackAction::leaveToPlatform, "", SceneEffect::none},
+    {sceneNames::tutorialScreen, BackAction::goToScene, sceneNames::menuScreen, SceneEffect::fromTop},
+    {sceneNames::gameOverScreen, BackAction::goToScene, sceneNames::menuScreen, SceneEffect::crossFade},
+    {sceneNames::settingsScreen, BackAction::goToScene, sceneNames::menuScreen, SceneEffect::fromTop},
+    {sceneNames::myAccountScreen, BackAction::goToScene, sceneNames::settingsScreen, SceneEffect::fromTop},
+    {sceneNames::consentPopUpScreen, BackAction::leaveToPlatform, "", SceneEffect::none},
+    {sceneNames::scoreboardScreen, BackAction::goToScene, sceneNames::menuScreen, SceneEffect::fromTop},
+    {sceneNames::creditScreen, BackAction::goToScene, sceneNames::settingsScreen, SceneEffect::fromTop},
+    {sceneNames::languageSelectorScreen, BackAction::takeStoredLanguageThenGo, sceneNames::settingsScreen,
+     SceneEffect::fromTop},
+    {sceneNames::congratsFastyScreen, BackAction::goToScene, sceneNames::menuScreen, SceneEffect::fromTop},
+    {sceneNames::congratScreen, BackAction::consume, "", SceneEffect::none},
 }};
 
 // Every play screen pauses under the overlay.
-constexpr BackRoute pauseRoute{"", BackAction::showPauseOverlay, "overlayScreen", SceneEffect::fromTop};
+constexpr BackRoute pauseRoute{"", BackAction::showPauseOverlay, sceneNames::overlayScreen, SceneEffect::fromTop};
 
 const BackRoute* routeFor(std::string_view scene) {
     if (findPlayScreen(scene)) return &pauseRoute;

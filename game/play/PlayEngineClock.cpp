@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/play/PlayEngine.h"
 
 #include "game/play/PlayRules.h"
@@ -93,7 +94,7 @@ void PlayEngine::congratulate() {
     cancelOwnTweens();
     engine::SceneParams params = baseSceneParams(playState.language, sheets.shared);
     params.set("fromScore", static_cast<double>(playState.score));
-    leaveTo("congratScreen", std::move(params));
+    leaveTo(sceneNames::congratScreen, std::move(params));
 }
 
 void PlayEngine::tableCheck() {

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/play/PlayEngine.h"
 
 #include "engine/core/Saturating.h"
@@ -152,7 +153,7 @@ void PlayEngine::leaveToGameOver() {
     }
     engine.displayList.remove(playView.transparentRect);
     cancelOwnTweens();
-    leaveTo("gameOverScreen", gameOverParams());
+    leaveTo(sceneNames::gameOverScreen, gameOverParams());
 }
 
 void PlayEngine::leaveTo(const std::string& sceneName, engine::SceneParams params) {

@@ -1,5 +1,6 @@
 #include "game/play/PlayScreen.h"
 
+#include "game/SceneNames.h"
 #include "game/image/EmojiSheets.h"
 #include "game/image/PlayScreenExtrasSheet.h"
 #include "game/play/BoardDealer.h"
@@ -49,7 +50,7 @@ void PlayScreen::show(engine::Phase phase, const engine::SceneParams& params) {
     const GameStart start =
         chooseGameStart(config, config.dealer->tableSizeOfFirstLevel(), saved, StartParams::from(params));
     context.engine.scenes.removeHidden();
-    context.engine.scenes.removeScene("gameOverScreen");
+    context.engine.scenes.removeScene(sceneNames::gameOverScreen);
     play->start(start, params.text("languagePref").value_or(context.currentLanguage),
                 [this] { storeFirstTimeHintDone(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/SceneNames.h"
 #include "game/play/PlayScreenConfig.h"
 #include "game/play/arenaA/PlayScreenConfigsA.h"
 #include "game/play/arenaB/PlayScreenConfigsB.h"
@@ -20,15 +21,15 @@ struct PlayScreenEntry {
 
 // Every play screen, in the order of the menu's strip of play buttons.
 inline constexpr std::array<PlayScreenEntry, 9> playScreens{{
-    {"playScreenA1", 120, 30, playScreenA1Config},
-    {"playScreenA2", 120, 60, playScreenA2Config},
-    {"playScreenA3", 120, 80, playScreenA3Config},
-    {"playScreenA", 30, 30, playScreenAConfig},
-    {"playScreenB1", 120, 80, playScreenB1Config},
-    {"playScreenB2", 120, 85, playScreenB2Config},
-    {"playScreenB", 120, 120, playScreenBConfig},
-    {"playScreenC1", 300, 100, playScreenC1Config},
-    {"playScreenC", 300, 300, playScreenCConfig},
+    {sceneNames::playScreenA1, 120, 30, playScreenA1Config},
+    {sceneNames::playScreenA2, 120, 60, playScreenA2Config},
+    {sceneNames::playScreenA3, 120, 80, playScreenA3Config},
+    {sceneNames::playScreenA, 30, 30, playScreenAConfig},
+    {sceneNames::playScreenB1, 120, 80, playScreenB1Config},
+    {sceneNames::playScreenB2, 120, 85, playScreenB2Config},
+    {sceneNames::playScreenB, 120, 120, playScreenBConfig},
+    {sceneNames::playScreenC1, 300, 100, playScreenC1Config},
+    {sceneNames::playScreenC, 300, 300, playScreenCConfig},
 }};
 
 inline const PlayScreenEntry* findPlayScreen(std::string_view sceneName) {

@@ -2,6 +2,7 @@
 
 #include "engine/particles/EmitterParams.h"
 #include "engine/ui/ImageButton.h"
+#include "game/SceneNames.h"
 #include "game/image/CongratScreenSheet.h"
 #include "game/image/GameOverScreenSheet.h"
 #include "game/image/OverlayButtonsSheet.h"
@@ -140,7 +141,8 @@ void CongratScreen::bringInButtons() {
          metrics.visibleX(0.8), metrics.visibleY(0.1), [this] {
              if (hasLeft) return;
              hasLeft = true;
-             context.engine.scenes.gotoScene("menuScreen", engine::SceneEffect::fromTop, 400, passedOn.sceneParams());
+             context.engine.scenes.gotoScene(sceneNames::menuScreen, engine::SceneEffect::fromTop, 400,
+                                             passedOn.sceneParams());
          }});
     const engine::ImageButton shareButton = engine::ImageButton::create(
         engine.displayList, visit,

@@ -1,4 +1,5 @@
 #include "game/screens/CongratsFastyScreen.h"
+#include "game/SceneNames.h"
 
 namespace game {
 
@@ -29,7 +30,8 @@ void CongratsFastyScreen::show(engine::Phase phase, const engine::SceneParams& p
     cancelTimer();
     menuTimer = engine.timers.start(menuAfterMs, 1, [this](int) {
         menuTimer = {};
-        context.engine.scenes.gotoScene("menuScreen", engine::SceneEffect::fade, 400.0, passedOn.sceneParams());
+        context.engine.scenes.gotoScene(sceneNames::menuScreen, engine::SceneEffect::fade, 400.0,
+                                        passedOn.sceneParams());
     });
 }
 

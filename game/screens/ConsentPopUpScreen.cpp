@@ -4,6 +4,7 @@
 #include "engine/ui/ImageButton.h"
 #include "engine/ui/OnOffSwitch.h"
 #include "engine/ui/ScrollView.h"
+#include "game/SceneNames.h"
 #include "game/image/ConsentSheet.h"
 #include "game/screens/consentButtons.h"
 #include "game/screens/openWebLink.h"
@@ -218,7 +219,8 @@ void ConsentPopUpScreen::agree() {
     if (measureToggle && context.globalData.analytics) context.globalData.analytics->start();
     saveScreenRecord(context.globalData, *record);
     uploadRecordToCloud(context, record);
-    context.engine.scenes.gotoScene("menuScreen", engine::SceneEffect::fromBottom, 500, passedOn.sceneParams());
+    context.engine.scenes.gotoScene(sceneNames::menuScreen, engine::SceneEffect::fromBottom, 500,
+                                    passedOn.sceneParams());
 }
 
 }  // namespace game

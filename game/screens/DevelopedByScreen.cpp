@@ -1,5 +1,6 @@
 #include "game/screens/DevelopedByScreen.h"
 
+#include "game/SceneNames.h"
 #include "game/image/DevelopedBySplashSheet.h"
 
 namespace game {
@@ -48,7 +49,8 @@ void DevelopedByScreen::hide(engine::Phase phase) {
 void DevelopedByScreen::destroy() { context.engine.timers.cancel(handOver); }
 
 void DevelopedByScreen::goToMenu() {
-    context.engine.scenes.gotoScene("menuScreen", engine::SceneEffect::fromBottom, 500, passedOn.sceneParams());
+    context.engine.scenes.gotoScene(sceneNames::menuScreen, engine::SceneEffect::fromBottom, 500,
+                                    passedOn.sceneParams());
 }
 
 }  // namespace game

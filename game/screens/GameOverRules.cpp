@@ -1,5 +1,6 @@
 #include "game/screens/GameOverRules.h"
 
+#include "game/SceneNames.h"
 #include "game/play/PlayScreenList.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ RevivePrice revivePrice(int secondsLeft) {
 }
 
 bool isReviveOffered(int lifeGems, int secondsLeft, std::string_view fromGameScreen) {
-    return fromGameScreen != tutorialSceneName && lifeGems >= revivePrice(secondsLeft).lifeGems;
+    return fromGameScreen != sceneNames::tutorialScreen && lifeGems >= revivePrice(secondsLeft).lifeGems;
 }
 
 int replaySeconds(std::string_view sceneName) {
@@ -24,7 +25,7 @@ int replaySeconds(std::string_view sceneName) {
 }
 
 bool shouldRedirectToConsent(bool consentShownOnce, int gamesPlayed, std::string_view fromGameScreen) {
-    return !consentShownOnce && gamesPlayed >= 1 && fromGameScreen != tutorialSceneName;
+    return !consentShownOnce && gamesPlayed >= 1 && fromGameScreen != sceneNames::tutorialScreen;
 }
 
 TotalsAdded totalsAdded(const GameRecord& before, const GameRecord& after) {

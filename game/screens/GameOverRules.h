@@ -40,6 +40,4 @@ TotalsAdded totalsAdded(const GameRecord& before, const GameRecord& after);
 // game ends).
 void applyRevive(GameRecord& record, int newBalance, const TotalsAdded& added);
 
-inline constexpr std::string_view tutorialSceneName = "tutorialScreen";
-
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "engine/ui/ImageButton.h"
+#include "game/SceneNames.h"
 #include "game/image/GameOverScreenSheet.h"
 #include "game/image/OverlayButtonsSheet.h"
 #include "game/screens/ScreenBackdrops.h"
@@ -53,7 +54,7 @@ void GameOverScreen::show(engine::Phase phase, const engine::SceneParams& params
 
     if (shouldRedirectToConsent(record.get(keys::consentPopUpShownOnce),
                                 record.get(keys::inGameAnalyticsTotalGamePlayed), ended.fromGameScreen)) {
-        context.engine.scenes.gotoScene("consentPopUpScreen", engine::SceneEffect::crossFade, 500,
+        context.engine.scenes.gotoScene(sceneNames::consentPopUpScreen, engine::SceneEffect::crossFade, 500,
                                         passedOn.sceneParams());
         return;
     }
@@ -111,7 +112,7 @@ void GameOverScreen::addBottomRow() {
     const engine::ContentMetrics& metrics = context.engine.metrics();
     const engine::SheetInfo& buttons = overlayButtonsSheet();
     const double y = metrics.visibleY(bottomRowOfVisible);
-    const bool isAfterTutorial = ended.fromGameScreen == tutorialSceneName;
+    const bool isAfterTutorial = ended.fromGameScreen == sceneNames::tutorialScreen;
     engine::ImageButton::create(displayList, visit,
                                 {buttonsSheet, buttons.getFrameIndex("menuButtonDef"),
                                  buttons.getFrameIndex("menuButtonOver"), "menuButton",
@@ -165,7 +166,8 @@ void GameOverScreen::share() {
 
 void GameOverScreen::goToMenu() {
     if (!takeTheOneChoice()) return;
-    context.engine.scenes.gotoScene("menuScreen", engine::SceneEffect::crossFade, 500, passedOn.sceneParams());
+    context.engine.scenes.gotoScene(sceneNames::menuScreen, engine::SceneEffect::crossFade, 500,
+                                    passedOn.sceneParams());
 }
 
 // A second tap while the screen is leaving would charge a revive twice.

@@ -1,5 +1,6 @@
 #include "game/screens/MenuScreen.h"
 
+#include "game/SceneNames.h"
 #include "game/image/MainMenuSheet.h"
 #include "game/image/PlayButtonsSheet.h"
 #include "game/play/PlayScreenList.h"
@@ -24,7 +25,8 @@ constexpr double bottomButtonScale = 0.85;
 
 // Removed by name before the record is read, with every play screen, so the
 // game just left is in it.
-constexpr std::array<std::string_view, 3> screensLeftBehind{"overlayScreen", "gameOverScreen", "scoreboardScreen"};
+constexpr std::array<std::string_view, 3> screensLeftBehind{sceneNames::overlayScreen, sceneNames::gameOverScreen,
+                                                            sceneNames::scoreboardScreen};
 
 }  // namespace
 
@@ -94,12 +96,12 @@ void MenuScreen::addBottomButtons(const GameRecord& record) {
     };
     const std::array<Bottom, 4> row{{
         {"scoreboard", "scoreboardButtonDef", "scoreboardButtonOver",
-         [this] { goTo("scoreboardScreen", passedOn.sceneParams()); }},
+         [this] { goTo(sceneNames::scoreboardScreen, passedOn.sceneParams()); }},
         {"inGameSettings", "settingsButtonDef", "settingsButtonOver",
-         [this] { goTo("settingsScreen", passedOn.sceneParams()); }},
+         [this] { goTo(sceneNames::settingsScreen, passedOn.sceneParams()); }},
         {"showRewardedAdsButton", "rewardedAdsDef", "rewardedAdsOver", [this] { showRewardedVideo(); }},
         {"tutorialButton", "tutorialButtonDef", "tutorialButtonOver",
-         [this] { goTo("tutorialScreen", passedOn.sceneParams().set("scoreTo", 0.0)); }},
+         [this] { goTo(sceneNames::tutorialScreen, passedOn.sceneParams().set("scoreTo", 0.0)); }},
     }};
     for (std::size_t k = 0; k < row.size(); ++k) {
         const engine::ImageButton button = engine::ImageButton::create(

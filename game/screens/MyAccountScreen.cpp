@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "engine/ui/ImageButton.h"
+#include "game/SceneNames.h"
 #include "game/image/ConsentSheet.h"
 #include "game/screens/ScreenBackdrops.h"
 #include "game/screens/openWebLink.h"
@@ -55,7 +56,7 @@ void MyAccountScreen::addButtons() {
         {"terms", "termsDef", "termsOver", 0.72, 0.32, openPage(settings::termsUrl)},
         {"consentSettings", "consentSettingsDef", "consentSettingsOver", 0.5, 0.55,
          [this] {
-             context.engine.scenes.gotoScene("consentPopUpScreen", engine::SceneEffect::crossFade, 500.0,
+             context.engine.scenes.gotoScene(sceneNames::consentPopUpScreen, engine::SceneEffect::crossFade, 500.0,
                                              passedOn.sceneParams());
          }},
     }};

@@ -1,6 +1,7 @@
 #include "game/screens/OverlayScreen.h"
 
 #include "engine/ui/ImageButton.h"
+#include "game/SceneNames.h"
 #include "game/image/OverlayButtonsSheet.h"
 #include "game/play/PausableScene.h"
 
@@ -62,7 +63,8 @@ void OverlayScreen::cancel() {
 void OverlayScreen::leaveForMenu() {
     if (hasChosen) return;
     hasChosen = true;
-    context.engine.scenes.gotoScene("menuScreen", engine::SceneEffect::zoomInOutFade, 400, passedOn.sceneParams());
+    context.engine.scenes.gotoScene(sceneNames::menuScreen, engine::SceneEffect::zoomInOutFade, 400,
+                                    passedOn.sceneParams());
 }
 
 void OverlayScreen::replay() {

@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "engine/ui/ImageButton.h"
 #include "engine/ui/ScrollView.h"
+#include "game/SceneNames.h"
 #include "game/image/SettingsButtonSheet.h"
 #include "game/screens/ScreenBackdrops.h"
 #include "game/screens/openWebLink.h"
@@ -52,10 +53,11 @@ namespace {
 constexpr std::array<SettingsButton, 14> buttons{{
     {"cloudUpload", "cloudUploadDef", "cloudUploadOver", 1, 0.15, Action::cloudUpload},
     {"cloudDownload", "cloudDownloadDef", "cloudDownloadOver", 1, 0.5, Action::cloudDownload},
-    {"languageSelector", "languageButtonDef", "languageButtonOver", 1, 0.85, Action::goTo, "languageSelectorScreen"},
-    {"myAccount", "accountDef", "accountOver", 2, 0.15, Action::goTo, "myAccountScreen"},
+    {"languageSelector", "languageButtonDef", "languageButtonOver", 1, 0.85, Action::goTo,
+     sceneNames::languageSelectorScreen},
+    {"myAccount", "accountDef", "accountOver", 2, 0.15, Action::goTo, sceneNames::myAccountScreen},
     {"rate", "rateButtonDef", "rateButtonOver", 3, 0.15, Action::rate},
-    {"credit", "creditsButtonDef", "creditsButtonOver", 3, 0.5, Action::goTo, "creditScreen"},
+    {"credit", "creditsButtonDef", "creditsButtonOver", 3, 0.5, Action::goTo, sceneNames::creditScreen},
     {"moreApps", "moreAppsButtonDef", "moreAppsButtonOver", 3, 0.85, Action::moreApps},
     {"tannvikWebsite", "TannvikLogoDef", "TannvikLogoOver", 4, 0.15, Action::webLink, settings::makerSiteUrl},
     {"orvelShop", "shopButtonDef", "shopButtonOver", 4, 0.85, Action::webLink, settings::orvelUrl},
@@ -85,7 +87,7 @@ void SettingsScreen::show(engine::Phase phase, const engine::SceneParams& params
     if (phase != engine::Phase::will) return;
     engine::SceneManager& scenes = context.engine.scenes;
     passedOn = ScreenParams::from(params);
-    scenes.removeScene("languageSelectorScreen");
+    scenes.removeScene(sceneNames::languageSelectorScreen);
     scenes.removeHidden();
     record = std::make_shared<GameRecord>(loadScreenRecord(context.globalData));
     hasLeft = false;

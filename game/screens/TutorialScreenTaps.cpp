@@ -1,4 +1,5 @@
 // The tutorial's board emoji, its target, its taps and its hints.
+#include "game/SceneNames.h"
 #include "game/screens/TutorialScreen.h"
 
 #include "game/image/FirstGamePlaySheet.h"
@@ -83,7 +84,8 @@ void TutorialScreen::pickTutorialTarget() {
     if (state.board.isEmpty()) {
         if (state.hasLeft) return;
         state.hasLeft = true;
-        engine.scenes.gotoScene("congratsFastyScreen", engine::SceneEffect::fromBottom, 700.0, passedOn.sceneParams());
+        engine.scenes.gotoScene(sceneNames::congratsFastyScreen, engine::SceneEffect::fromBottom, 700.0,
+                                passedOn.sceneParams());
         return;
     }
     const std::vector<BoardEmoji>& entries = state.board.entries();
@@ -252,7 +254,7 @@ void TutorialScreen::leaveToGameOver() {
         .set("fromScore", static_cast<double>(state.score))
         .set("gemNumberFrom", 0.0)
         .set("emojiSavedFrom", static_cast<double>(state.emojiSavedNumber));
-    engine.scenes.gotoScene("gameOverScreen", engine::SceneEffect::fromBottom, 400.0, std::move(params));
+    engine.scenes.gotoScene(sceneNames::gameOverScreen, engine::SceneEffect::fromBottom, 400.0, std::move(params));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/startup/firstScene.h"
 
+#include "game/SceneNames.h"
 #include "game/startup/onAdEvent.h"
 
 namespace game {
@@ -10,8 +11,8 @@ constexpr double firstSceneTimeMs = 500.0;
 
 std::string chooseFirstScene(const GameRecord& record) {
     if (!record.get(keys::consentPopUpShownOnce) && record.get(keys::inGameAnalyticsTotalGamePlayed) >= 1)
-        return "consentPopUpScreen";
-    return "developedByScreen";
+        return sceneNames::consentPopUpScreen;
+    return sceneNames::developedByScreen;
 }
 
 void startAdClient(GameContext& context, const GameRecord& record) {
@@ -28,7 +29,7 @@ void startAnalytics(GameContext& context, const GameRecord& record) {
 
 void openFirstScene(GameContext& context, const GameRecord& record, const std::string& requestedScene) {
     const std::string chosen = chooseFirstScene(record);
-    if (chosen == "developedByScreen") {
+    if (chosen == sceneNames::developedByScreen) {
         startAdClient(context, record);
         startAnalytics(context, record);
     }

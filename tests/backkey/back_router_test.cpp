@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/backkey/onKeyEvent.h"
 
 #include "tests/support/StartupHarness.h"
@@ -27,11 +28,17 @@ private:
 };
 
 const std::vector<std::string> allScenes{
-    "developedByScreen", "menuScreen",       "tutorialScreen",     "gameOverScreen",         "settingsScreen",
-    "myAccountScreen",   "consentPopUpScreen", "scoreboardScreen", "creditScreen",           "languageSelectorScreen",
-    "congratsFastyScreen", "congratScreen",  "overlayScreen",      "playScreenA",            "playScreenA1",
-    "playScreenA2",      "playScreenA3",     "playScreenB",        "playScreenB1",           "playScreenB2",
-    "playScreenC",       "playScreenC1"};
+    game::sceneNames::developedByScreen,   game::sceneNames::menuScreen,
+    game::sceneNames::tutorialScreen,      game::sceneNames::gameOverScreen,
+    game::sceneNames::settingsScreen,      game::sceneNames::myAccountScreen,
+    game::sceneNames::consentPopUpScreen,  game::sceneNames::scoreboardScreen,
+    game::sceneNames::creditScreen,        game::sceneNames::languageSelectorScreen,
+    game::sceneNames::congratsFastyScreen, game::sceneNames::congratScreen,
+    game::sceneNames::overlayScreen,       game::sceneNames::playScreenA,
+    game::sceneNames::playScreenA1,        game::sceneNames::playScreenA2,
+    game::sceneNames::playScreenA3,        game::sceneNames::playScreenB,
+    game::sceneNames::playScreenB1,        game::sceneNames::playScreenB2,
+    game::sceneNames::playScreenC,         game::sceneNames::playScreenC1};
 
 class BackRouterTest : public ::testing::Test {
 protected:
@@ -81,7 +88,7 @@ TEST_P(BackRouteTest, FollowsTheRowOfTheCurrentScene) {
     EXPECT_EQ(params.text("languagePref"), "pt");
     EXPECT_EQ(params.sheet("emojiImageSheet4From"), harness.context.sheets.emoji4);
     if (c.isOverlay) {
-        EXPECT_EQ(harness.engine.scenes.overlayName(), "overlayScreen");
+        EXPECT_EQ(harness.engine.scenes.overlayName(), game::sceneNames::overlayScreen);
         EXPECT_EQ(params.text("fromGameScreen"), c.scene);
         EXPECT_EQ(harness.engine.scenes.currentSceneName(), c.scene);
     } else {
@@ -92,32 +99,34 @@ TEST_P(BackRouteTest, FollowsTheRowOfTheCurrentScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryScene, BackRouteTest,
-    ::testing::Values(RouteCase{"developedByScreen", false, "", false}, RouteCase{"menuScreen", false, "", false},
-                      RouteCase{"consentPopUpScreen", false, "", false},
-                      RouteCase{"playScreenA", true, "overlayScreen", true},
-                      RouteCase{"playScreenA1", true, "overlayScreen", true},
-                      RouteCase{"playScreenA2", true, "overlayScreen", true},
-                      RouteCase{"playScreenA3", true, "overlayScreen", true},
-                      RouteCase{"playScreenB", true, "overlayScreen", true},
-                      RouteCase{"playScreenB1", true, "overlayScreen", true},
-                      RouteCase{"playScreenB2", true, "overlayScreen", true},
-                      RouteCase{"playScreenC", true, "overlayScreen", true},
-                      RouteCase{"playScreenC1", true, "overlayScreen", true},
-                      RouteCase{"tutorialScreen", true, "menuScreen", false},
-                      RouteCase{"gameOverScreen", true, "menuScreen", false},
-                      RouteCase{"settingsScreen", true, "menuScreen", false},
-                      RouteCase{"scoreboardScreen", true, "menuScreen", false},
-                      RouteCase{"congratsFastyScreen", true, "menuScreen", false},
-                      RouteCase{"myAccountScreen", true, "settingsScreen", false},
-                      RouteCase{"creditScreen", true, "settingsScreen", false},
-                      RouteCase{"languageSelectorScreen", true, "settingsScreen", false},
-                      RouteCase{"congratScreen", true, "", false},
+    ::testing::Values(RouteCase{game::sceneNames::developedByScreen, false, "", false},
+                      RouteCase{game::sceneNames::menuScreen, false, "", false},
+                      RouteCase{game::sceneNames::consentPopUpScreen, false, "", false},
+                      RouteCase{game::sceneNames::playScreenA, true, game::sceneNames::overlayScreen, true},
+                      RouteCase{game::sceneNames::playScreenA1, true, game::sceneNames::overlayScreen, true},
+                      RouteCase{game::sceneNames::playScreenA2, true, game::sceneNames::overlayScreen, true},
+                      RouteCase{game::sceneNames::playScreenA3, true, game::sceneNames::overlayScreen, true},
+                      RouteCase{game::sceneNames::playScreenB, true, game::sceneNames::overlayScreen, true},
+                      RouteCase{game::sceneNames::playScreenB1, true, game::sceneNames::overlayScreen, true},
+                      RouteCase{game::sceneNames::playScreenB2, true, game::sceneNames::overlayScreen, true},
+                      RouteCase{game::sceneNames::playScreenC, true, game::sceneNames::overlayScreen, true},
+                      RouteCase{game::sceneNames::playScreenC1, true, game::sceneNames::overlayScreen, true},
+                      RouteCase{game::sceneNames::tutorialScreen, true, game::sceneNames::menuScreen, false},
+                      RouteCase{game::sceneNames::gameOverScreen, true, game::sceneNames::menuScreen, false},
+                      RouteCase{game::sceneNames::settingsScreen, true, game::sceneNames::menuScreen, false},
+                      RouteCase{game::sceneNames::scoreboardScreen, true, game::sceneNames::menuScreen, false},
+                      RouteCase{game::sceneNames::congratsFastyScreen, true, game::sceneNames::menuScreen, false},
+                      RouteCase{game::sceneNames::myAccountScreen, true, game::sceneNames::settingsScreen, false},
+                      RouteCase{game::sceneNames::creditScreen, true, game::sceneNames::settingsScreen, false},
+                      RouteCase{game::sceneNames::languageSelectorScreen, true, game::sceneNames::settingsScreen,
+                                false},
+                      RouteCase{game::sceneNames::congratScreen, true, "", false},
                       // A scene without a row: nothing to hide, the key is consumed.
-                      RouteCase{"overlayScreen", true, "", false}),
+                      RouteCase{game::sceneNames::overlayScreen, true, "", false}),
     [](const ::testing::TestParamInfo<RouteCase>& testInfo) { return std::string(testInfo.param.scene); });
 
 TEST_F(BackRouterTest, OnlyTheReleaseOfBackActs) {
-    enter("settingsScreen");
+    enter(game::sceneNames::settingsScreen);
     EXPECT_FALSE(press("back", "down"));
     EXPECT_FALSE(press("enter", "up"));
     EXPECT_FALSE(press("space", "down"));
@@ -125,7 +134,7 @@ TEST_F(BackRouterTest, OnlyTheReleaseOfBackActs) {
 }
 
 TEST_F(BackRouterTest, RoutesWithTheEffectAndTimeOfItsRow) {
-    enter("gameOverScreen");
+    enter(game::sceneNames::gameOverScreen);
     press();
     // "crossFade" for 400 ms: still under way at 390 ms, done by 410 ms.
     harness.engine.advance(390);
@@ -135,7 +144,7 @@ TEST_F(BackRouterTest, RoutesWithTheEffectAndTimeOfItsRow) {
 }
 
 TEST_F(BackRouterTest, BackAgainOverThePauseOverlayAsksForItAgain) {
-    enter("playScreenB");
+    enter(game::sceneNames::playScreenB);
     press();
     harness.engine.advance(500);
     visits.entries.clear();
@@ -143,12 +152,12 @@ TEST_F(BackRouterTest, BackAgainOverThePauseOverlayAsksForItAgain) {
     EXPECT_TRUE(press());
 
     ASSERT_EQ(visits.entries.size(), 1u);
-    EXPECT_EQ(visits.entries[0].first, "overlayScreen");
-    EXPECT_EQ(visits.entries[0].second.text("fromGameScreen"), "playScreenB");
+    EXPECT_EQ(visits.entries[0].first, game::sceneNames::overlayScreen);
+    EXPECT_EQ(visits.entries[0].second.text("fromGameScreen"), game::sceneNames::playScreenB);
 }
 
 TEST_F(BackRouterTest, LeavingTheLanguageSelectorTakesTheStoredLanguage) {
-    enter("languageSelectorScreen");
+    enter(game::sceneNames::languageSelectorScreen);
     harness.saveRecord([](game::GameRecord& r) { r.set(game::keys::gameSettingsLanguageUserPref, "de"); });
 
     press();
@@ -156,13 +165,13 @@ TEST_F(BackRouterTest, LeavingTheLanguageSelectorTakesTheStoredLanguage) {
     EXPECT_EQ(harness.context.currentLanguage, "de");
     ASSERT_EQ(visits.entries.size(), 1u);
     EXPECT_EQ(visits.entries[0].second.text("languagePref"), "de");
-    enter("settingsScreen");
+    enter(game::sceneNames::settingsScreen);
     press();
     EXPECT_EQ(visits.entries.at(0).second.text("languagePref"), "de");
 }
 
 TEST_F(BackRouterTest, AStoredLanguageOutsideTheElevenFallsBackToEnglish) {
-    enter("languageSelectorScreen");
+    enter(game::sceneNames::languageSelectorScreen);
     harness.saveRecord([](game::GameRecord& r) { r.set(game::keys::gameSettingsLanguageUserPref, "tlh"); });
 
     press();
@@ -173,7 +182,7 @@ TEST_F(BackRouterTest, AStoredLanguageOutsideTheElevenFallsBackToEnglish) {
 TEST_F(BackRouterTest, OtherScenesHideAShownOverlay) {
     harness.engine.scenes.registerScene("someOtherScreen", [this] { return std::make_unique<ProbeScene>(visits); });
     enter("someOtherScreen");
-    harness.engine.scenes.showOverlay("overlayScreen", engine::SceneEffect::none, 0, {});
+    harness.engine.scenes.showOverlay(game::sceneNames::overlayScreen, engine::SceneEffect::none, 0, {});
     harness.engine.advance(50);
 
     EXPECT_TRUE(press());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/SceneNames.h"
 #include "game/play/arenaA/ArenaADiscColours.h"
 #include "game/play/arenaA/ArenaALevel.h"
 #include "game/play/arenaA/ArenaARules.h"
@@ -133,9 +134,10 @@ TEST(ArenaALevels, ScreenRowsNameTheirRunClockAndBonuses) {
         int last;
         int seconds;
     };
-    for (const Row& row :
-         {Row{&playScreenARules, "playScreenA", 1, 19, 30}, Row{&playScreenA1Rules, "playScreenA1", 1, 6, 30},
-          Row{&playScreenA2Rules, "playScreenA2", 7, 11, 60}, Row{&playScreenA3Rules, "playScreenA3", 12, 16, 80}}) {
+    for (const Row& row : {Row{&playScreenARules, game::sceneNames::playScreenA, 1, 19, 30},
+                           Row{&playScreenA1Rules, game::sceneNames::playScreenA1, 1, 6, 30},
+                           Row{&playScreenA2Rules, game::sceneNames::playScreenA2, 7, 11, 60},
+                           Row{&playScreenA3Rules, game::sceneNames::playScreenA3, 12, 16, 80}}) {
         SCOPED_TRACE(std::string(row.name));
         EXPECT_EQ(row.rules->sceneName, row.name);
         EXPECT_EQ(row.rules->firstLayout, row.first);

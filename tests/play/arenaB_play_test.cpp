@@ -1,5 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
+#include "game/SceneNames.h"
 #include "game/play/arenaB/PlayScreenConfigsB.h"
 #include "game/record/GameRecordKeys.h"
 
@@ -23,7 +24,7 @@ int secondsShown(const PlayDriver& driver) {
 TEST(ArenaBPlay, AContinuedLevelSevenBoardWaitsForTheNextBoardToGiveItsBonus) {
     PlayDriver driver;
     saveGameB(driver, 50, false, 7, 450, 3);
-    driver.enter("playScreenB");
+    driver.enter(game::sceneNames::playScreenB);
     const game::PlayState& state = driver.play().state();
     EXPECT_EQ(state.levelNumber, 7);
     EXPECT_EQ(driver.play().board().size(), 3u);  // the emoji left, in layout 7's first slots
@@ -53,7 +54,7 @@ TEST(ArenaBPlay, AContinuedLevelSevenBoardWaitsForTheNextBoardToGiveItsBonus) {
 TEST(ArenaBPlay, ASavedGameWithItsBonusGivenNeverGetsItAgain) {
     PlayDriver driver;
     saveGameB(driver, 50, true, 7, 456, 2);
-    driver.enter("playScreenB");
+    driver.enter(game::sceneNames::playScreenB);
     driver.advance(300);
     ASSERT_TRUE(driver.tapTarget());  // one left: the board check deals a full level-7 board
     driver.advance(150);
@@ -66,7 +67,7 @@ TEST(ArenaBPlay, ASavedGameWithItsBonusGivenNeverGetsItAgain) {
 TEST(ArenaBPlay, ATimeOutWithABoardDueDealsNothingMore) {
     PlayDriver driver;
     saveGameB(driver, 2, false, 6, 438, 2);  // the next board would be level 7 with its 160 seconds
-    driver.enter("playScreenB");
+    driver.enter(game::sceneNames::playScreenB);
     const int gemsBefore = driver.play().state().gemNumber;
     driver.advance(2450);
     ASSERT_EQ(driver.play().state().secondsLeft, 0);
@@ -77,7 +78,7 @@ TEST(ArenaBPlay, ATimeOutWithABoardDueDealsNothingMore) {
     EXPECT_EQ(driver.play().board().size(), 1u);
     ASSERT_FALSE(driver.tapTarget() && driver.play().state().emojiSavedNumber != 1);  // the blocker takes it
     driver.advance(2500);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::gameOverScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("timeLeftFrom"), 0.0);
     EXPECT_EQ(driver.lastArrivalParams.number("emojiTableFrom"), 1.0);
     EXPECT_EQ(driver.lastArrivalParams.number("gemNumberFrom"), static_cast<double>(gemsBefore));
@@ -86,7 +87,7 @@ TEST(ArenaBPlay, ATimeOutWithABoardDueDealsNothingMore) {
 
 TEST(ArenaBPlay, TheRemovalWritesTheFiveResumeKeysAndACompletedGameAFreshStart) {
     PlayDriver driver;
-    driver.enter("playScreenB");
+    driver.enter(game::sceneNames::playScreenB);
     driver.advance(700);
     for (int tap = 0; tap < 3; ++tap) {
         ASSERT_TRUE(driver.tapTarget());
@@ -94,7 +95,8 @@ TEST(ArenaBPlay, TheRemovalWritesTheFiveResumeKeysAndACompletedGameAFreshStart) 
     }
     ASSERT_TRUE(driver.tapWrongEmoji());
     driver.advance(2000);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));  // which removed the screen
+    ASSERT_EQ(driver.arrivals,
+              (std::vector<std::string>{game::sceneNames::gameOverScreen}));  // which removed the screen
     const int secondsLeft = static_cast<int>(*driver.lastArrivalParams.number("timeLeftFrom"));
     game::GameRecord stored = driver.storedRecord();
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTimeLeftB), secondsLeft);
@@ -105,12 +107,12 @@ TEST(ArenaBPlay, TheRemovalWritesTheFiveResumeKeysAndACompletedGameAFreshStart) 
     EXPECT_EQ(stored.get(keys::inGameAnalyticsMaxLevelReachedB), 1);
 
     // Played to the end, the game is not continued on the next visit.
-    driver.enter("playScreenB");
+    driver.enter(game::sceneNames::playScreenB);
     EXPECT_EQ(driver.play().state().score, 18);
     driver.advance(300);
     driver.playCorrectly();
-    ASSERT_EQ(driver.arrivals.back(), "congratScreen");
-    driver.engine.scenes.removeScene("playScreenB");
+    ASSERT_EQ(driver.arrivals.back(), game::sceneNames::congratScreen);
+    driver.engine.scenes.removeScene(game::sceneNames::playScreenB);
     stored = driver.storedRecord();
     EXPECT_TRUE(stored.get(keys::inGameAnalyticsGameCompletedB));
     EXPECT_EQ(stored.get(keys::inGameAnalyticsMaxLevelReachedB), 15);
@@ -118,7 +120,7 @@ TEST(ArenaBPlay, TheRemovalWritesTheFiveResumeKeysAndACompletedGameAFreshStart) 
     EXPECT_EQ(stored.get(keys::inGameAnalyticsLastScoreB), 0);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsLastLevelB), 1);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsLastTableSizeB), 12);
-    driver.enter("playScreenB");
+    driver.enter(game::sceneNames::playScreenB);
     EXPECT_EQ(driver.play().state().score, 0);
     EXPECT_EQ(driver.play().board().size(), 11u);
 }

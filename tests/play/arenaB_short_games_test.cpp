@@ -1,5 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
+#include "game/SceneNames.h"
 #include "game/play/arenaB/PlayScreenConfigsB.h"
 #include "game/record/GameRecordKeys.h"
 #include "tests/support/readFileText.h"
@@ -47,15 +48,16 @@ engine::SceneParams overlayReplay() {
 
 TEST(ArenaBShortGames, EveryEntryButARevivePlaysAFreshGameOnTheScreensOwnClock) {
     const StartCase cases[] = {
-        {"menu", "playScreenB1", entry(0, 120), 0, 80, 1, 11, 11, 2},
-        {"game-over replay", "playScreenB1", entry(0, 80), 0, 80, 1, 11, 11, 2},
-        {"pause overlay replay", "playScreenB1", overlayReplay(), 0, 80, 1, 11, 11, 2},
-        {"revive of a game without a correct tap", "playScreenB1", entry(0, 10, 3), 0, 80, 1, 11, 11, 2},
-        {"revive on level 3", "playScreenB1", entry(186, 25, 5), 186, 25, 3, 5, 14, 0},
-        {"menu", "playScreenB2", entry(0, 120), 0, 85, 1, 13, 13, 2},
-        {"pause overlay replay", "playScreenB2", overlayReplay(), 0, 85, 1, 13, 13, 2},
-        {"revive on layout 7 adds no seconds", "playScreenB2", entry(72, 30, 5), 72, 30, 2, 5, 20, 0},
-        {"revive with no seconds", "playScreenB2", entry(100, 0, 3), 100, 0, 2, 3, 20, 0},
+        {"menu", game::sceneNames::playScreenB1, entry(0, 120), 0, 80, 1, 11, 11, 2},
+        {"game-over replay", game::sceneNames::playScreenB1, entry(0, 80), 0, 80, 1, 11, 11, 2},
+        {"pause overlay replay", game::sceneNames::playScreenB1, overlayReplay(), 0, 80, 1, 11, 11, 2},
+        {"revive of a game without a correct tap", game::sceneNames::playScreenB1, entry(0, 10, 3), 0, 80, 1, 11, 11,
+         2},
+        {"revive on level 3", game::sceneNames::playScreenB1, entry(186, 25, 5), 186, 25, 3, 5, 14, 0},
+        {"menu", game::sceneNames::playScreenB2, entry(0, 120), 0, 85, 1, 13, 13, 2},
+        {"pause overlay replay", game::sceneNames::playScreenB2, overlayReplay(), 0, 85, 1, 13, 13, 2},
+        {"revive on layout 7 adds no seconds", game::sceneNames::playScreenB2, entry(72, 30, 5), 72, 30, 2, 5, 20, 0},
+        {"revive with no seconds", game::sceneNames::playScreenB2, entry(100, 0, 3), 100, 0, 2, 3, 20, 0},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + ": " + c.name);
@@ -78,7 +80,7 @@ TEST(ArenaBShortGames, EveryEntryButARevivePlaysAFreshGameOnTheScreensOwnClock) 
 }
 
 TEST(ArenaBShortGames, AGameWritesOnlyItsStatisticsAndLeavesArenaBsSavedGame) {
-    for (const char* scene : {"playScreenB1", "playScreenB2"}) {
+    for (const char* scene : {game::sceneNames::playScreenB1, game::sceneNames::playScreenB2}) {
         SCOPED_TRACE(scene);
         PlayDriver driver;
         saveArenaBGame(driver);
@@ -100,7 +102,8 @@ TEST(ArenaBShortGames, AGameWritesOnlyItsStatisticsAndLeavesArenaBsSavedGame) {
         driver.advance(150);
         ASSERT_TRUE(driver.tapWrongEmoji());
         driver.advance(2000);
-        ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));  // which removed the screen
+        ASSERT_EQ(driver.arrivals,
+                  (std::vector<std::string>{game::sceneNames::gameOverScreen}));  // which removed the screen
         EXPECT_EQ(driver.lastArrivalParams.text("fromGameScreen"), scene);
         const game::GameRecord stored = driver.storedRecord();
         EXPECT_EQ(stored.get(keys::inGameAnalyticsTotalGamePlayed), 1);

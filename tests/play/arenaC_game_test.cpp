@@ -1,5 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
+#include "game/SceneNames.h"
 #include "game/play/GameServiceIds.h"
 #include "game/play/arenaC/ArenaCGrid.h"
 #include "game/record/GameRecordKeys.h"
@@ -53,7 +54,7 @@ TEST_P(ArenaCEntries, OpenOnTheLevelBoardScoreAndClockTheyShould) {
     const ArenaCEntry& entry = GetParam();
     PlayDriver driver;
     saveGameC(driver, entry.saved);
-    driver.enter("playScreenC", entry.params);
+    driver.enter(game::sceneNames::playScreenC, entry.params);
     const game::PlayState& state = driver.play().state();
     EXPECT_EQ(state.levelNumber, entry.level);
     EXPECT_EQ(state.score, entry.score);
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ArenaC, TheGridPulsesAsACheckerboardToOneScale) {
     PlayDriver driver;
-    driver.enter("playScreenC");
+    driver.enter(game::sceneNames::playScreenC);
     const std::vector<game::BoardEmoji>& board = driver.play().board().entries();
     ASSERT_EQ(board.size(), 25u);
     std::set<int> numbers;
@@ -108,12 +109,12 @@ TEST(ArenaC, TheGridPulsesAsACheckerboardToOneScale) {
 TEST(ArenaC, AGameLeftOnItsLastBoardIsPlayedToTheCongratulations) {
     PlayDriver driver;
     saveGameC(driver, {90, 9, 1400, 6});
-    driver.enter("playScreenC");
+    driver.enter(game::sceneNames::playScreenC);
     driver.advance(700);
     EXPECT_EQ(driver.playCorrectly(), 5);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"congratScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::congratScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("fromScore"), 1435.0);
-    driver.engine.scenes.removeScene("playScreenC");
+    driver.engine.scenes.removeScene(game::sceneNames::playScreenC);
     EXPECT_TRUE(driver.storedRecord().get(keys::inGameAnalyticsGameCompletedC));
 }
 
@@ -121,20 +122,20 @@ TEST(ArenaC, ACompletedGameLeadsToTheCongratulationsUntilItIsReset) {
     PlayDriver driver;
     saveGameC(driver, {40, 9, 1512, 0});
     const game::GameRecord before = driver.storedRecord();
-    driver.enter("playScreenC");
+    driver.enter(game::sceneNames::playScreenC);
     EXPECT_TRUE(driver.play().board().isEmpty());
     EXPECT_TRUE(driver.play().state().gameCompleted);
     driver.advance(600);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"congratScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::congratScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("fromScore"), 1512.0);
-    driver.engine.scenes.removeScene("playScreenC");
+    driver.engine.scenes.removeScene(game::sceneNames::playScreenC);
     const game::GameRecord after = driver.storedRecord();
     EXPECT_EQ(after.get(keys::inGameAnalyticsTimeLeftC), 40);
     EXPECT_EQ(after.get(keys::inGameAnalyticsTotalGamePlayed), before.get(keys::inGameAnalyticsTotalGamePlayed));
 
     // The scoreboard's reset writes the defaults: level 1 again.
     saveGameC(driver, {300, 1, 0, 26});
-    driver.enter("playScreenC");
+    driver.enter(game::sceneNames::playScreenC);
     EXPECT_EQ(driver.play().state().levelNumber, 1);
     EXPECT_EQ(driver.play().board().size(), 25u);
 }
@@ -142,13 +143,13 @@ TEST(ArenaC, ACompletedGameLeadsToTheCongratulationsUntilItIsReset) {
 TEST(ArenaC, TheRemovalWritesTheFourResumeKeys) {
     PlayDriver driver;
     saveGameC(driver, {150, 6, 600, 9});
-    driver.enter("playScreenC");
+    driver.enter(game::sceneNames::playScreenC);
     driver.advance(1000);
     ASSERT_TRUE(driver.tapTarget());
     driver.advance(150);
     ASSERT_TRUE(driver.tapWrongEmoji());
     driver.advance(2000);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::gameOverScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("emojiTableFrom"), 8.0);  // the wrongly tapped one counted
     const game::GameRecord stored = driver.storedRecord();
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTimeLeftC), 148);  // 2.75 s in, as handed over
@@ -161,12 +162,12 @@ TEST(ArenaC, TheRemovalWritesTheFourResumeKeys) {
 TEST(ArenaC, ATimeOutSavesNoSecondsSoTheNextEntryIsFresh) {
     PlayDriver driver;
     saveGameC(driver, {3, 4, 300, 20});
-    driver.enter("playScreenC");
+    driver.enter(game::sceneNames::playScreenC);
     driver.advance(6000);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::gameOverScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("timeLeftFrom"), 0.0);
     EXPECT_EQ(driver.storedRecord().get(keys::inGameAnalyticsTimeLeftC), 0);
-    driver.enter("playScreenC");
+    driver.enter(game::sceneNames::playScreenC);
     EXPECT_EQ(driver.play().state().levelNumber, 1);
     EXPECT_EQ(driver.play().state().score, 0);
     EXPECT_EQ(driver.play().state().secondsLeft, 300);
@@ -175,7 +176,7 @@ TEST(ArenaC, ATimeOutSavesNoSecondsSoTheNextEntryIsFresh) {
 TEST(ArenaC, OnceTheTimeOutBeginsNoBoardIsDealtAndNoTapCounts) {
     PlayDriver driver;
     saveGameC(driver, {2, 3, 100, 2});
-    driver.enter("playScreenC");
+    driver.enter(game::sceneNames::playScreenC);
     driver.advance(2450);  // the clock reads 0; the game loop sees it at 2500 ms
     ASSERT_TRUE(driver.tapTarget());
     driver.advance(60);
@@ -187,7 +188,7 @@ TEST(ArenaC, OnceTheTimeOutBeginsNoBoardIsDealtAndNoTapCounts) {
     EXPECT_TRUE(driver.tapTarget());
     EXPECT_EQ(state.score, 107);
     driver.advance(2100);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::gameOverScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("timeLeftFrom"), 0.0);
     EXPECT_EQ(driver.lastArrivalParams.number("emojiTableFrom"), 1.0);
 }
@@ -199,7 +200,7 @@ TEST(ArenaC, ACountedGameSendsItsSevenAchievementCallsInOrder) {
     record.set(keys::inGameAnalyticsGameCompletedC, true);
     driver.writeRecord(record);
     saveGameC(driver, {100, 2, 50, 1});  // played out: the first board is a normal level-3 board
-    driver.enter("playScreenC");
+    driver.enter(game::sceneNames::playScreenC);
     driver.advance(700);
     for (int tap = 0; tap < 3; ++tap) {
         ASSERT_TRUE(driver.tapTarget());
@@ -230,12 +231,12 @@ TEST(ShortGameC, ThreeBoardsAreReportedAndNoFourthFollowsTheCompletion) {
     game::GameRecord record = driver.storedRecord();
     record.set(keys::consentDataGoogleAnalytics, true);
     driver.writeRecord(record);
-    driver.enter("playScreenC1");
+    driver.enter(game::sceneNames::playScreenC1);
     driver.advance(700);
     EXPECT_EQ(driver.playCorrectly(), 72);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"congratScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::congratScreen}));
     EXPECT_EQ(driver.analytics.events, (std::vector<std::string>{"level_up", "level_up", "level_up"}));
-    EXPECT_EQ(driver.analytics.screens, (std::vector<std::string>{"playScreenC1"}));
+    EXPECT_EQ(driver.analytics.screens, (std::vector<std::string>{game::sceneNames::playScreenC1}));
     EXPECT_EQ(driver.play().state().levelNumber, 3);
     EXPECT_NEAR(driver.engine.displayList.get(driver.play().view().progressLevelRect)->width,
                 0.3 * driver.engine.metrics().contentWidth, 1e-6);
@@ -256,7 +257,7 @@ TEST_P(ShortGameCEntries, EveryEntryOpensOnLevelOneOfThree) {
     PlayDriver driver;
     saveGameC(driver, {200, 7, 900, 8});
     const game::GameRecord before = driver.storedRecord();
-    driver.enter("playScreenC1", entry.params);
+    driver.enter(game::sceneNames::playScreenC1, entry.params);
     const game::PlayState& state = driver.play().state();
     EXPECT_EQ(state.levelNumber, 1);
     EXPECT_EQ(state.totalLevels, 3);
@@ -266,7 +267,7 @@ TEST_P(ShortGameCEntries, EveryEntryOpensOnLevelOneOfThree) {
     EXPECT_GE(driver.play().board().size(), 5u);
     driver.advance(700);
     EXPECT_EQ(driver.engine.displayList.get(driver.play().view().progressLevelRect)->width, 0.0);
-    driver.engine.scenes.removeScene("playScreenC1");
+    driver.engine.scenes.removeScene(game::sceneNames::playScreenC1);
     const game::GameRecord after = driver.storedRecord();
     for (const game::RecordKey<int>* key : {&keys::inGameAnalyticsTimeLeftC, &keys::inGameAnalyticsLastLevelC,
                                             &keys::inGameAnalyticsLastScoreC, &keys::inGameAnalyticsLastTableSizeC})

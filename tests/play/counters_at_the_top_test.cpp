@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/record/GameRecord.h"
 #include "tests/support/PlayDriver.h"
 
@@ -28,12 +29,12 @@ struct SavedAtTheTop {
 // wrapping to negative numbers.
 TEST(CountersAtTheTop, AContinuedGameOnARecordAtTheTopKeepsEveryCountThere) {
     const SavedAtTheTop cases[] = {
-        {"playScreenA", keys::inGameAnalyticsTimeLeftA, keys::inGameAnalyticsLastScoreA, keys::inGameAnalyticsLastLevelA,
-         keys::inGameAnalyticsLastTableSizeA, 5},
-        {"playScreenB", keys::inGameAnalyticsTimeLeftB, keys::inGameAnalyticsLastScoreB, keys::inGameAnalyticsLastLevelB,
-         keys::inGameAnalyticsLastTableSizeB, 7},
-        {"playScreenC", keys::inGameAnalyticsTimeLeftC, keys::inGameAnalyticsLastScoreC, keys::inGameAnalyticsLastLevelC,
-         keys::inGameAnalyticsLastTableSizeC, 3},
+        {game::sceneNames::playScreenA, keys::inGameAnalyticsTimeLeftA, keys::inGameAnalyticsLastScoreA,
+         keys::inGameAnalyticsLastLevelA, keys::inGameAnalyticsLastTableSizeA, 5},
+        {game::sceneNames::playScreenB, keys::inGameAnalyticsTimeLeftB, keys::inGameAnalyticsLastScoreB,
+         keys::inGameAnalyticsLastLevelB, keys::inGameAnalyticsLastTableSizeB, 7},
+        {game::sceneNames::playScreenC, keys::inGameAnalyticsTimeLeftC, keys::inGameAnalyticsLastScoreC,
+         keys::inGameAnalyticsLastLevelC, keys::inGameAnalyticsLastTableSizeC, 3},
     };
     for (const SavedAtTheTop& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/play/FirstTimeHint.h"
 
 #include "game/image/FirstGamePlaySheet.h"
@@ -35,12 +36,12 @@ engine::DisplayList::Box worldBox(const engine::DisplayList& list, engine::NodeH
 TEST_P(FirstTimeHintPlacement, HandAndWordStayOnTheScreenAndTheWordHasABacking) {
     const Placement& c = GetParam();
     PlayDriver driver(7, c.pixelWidth, c.pixelHeight);
-    driver.enter("playScreenA2");
+    driver.enter(game::sceneNames::playScreenA2);
     const engine::ContentMetrics& metrics = driver.engine.metrics();
     const engine::Point target{metrics.visibleX(0.5), metrics.visibleY(c.targetRow)};
     const engine::NodeHandle view = driver.screen()->view();
     const std::size_t childrenBefore = driver.engine.displayList.get(view)->children.size();
-    game::FirstTimeHint hint(driver.engine, view, "playScreenA2", c.language, false,
+    game::FirstTimeHint hint(driver.engine, view, game::sceneNames::playScreenA2, c.language, false,
                              {[target] { return std::optional<engine::Point>(target); }, {}});
     hint.start();
     driver.advance(710);

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/image/PlayScreenExtrasSheet.h"
 #include "tests/support/PlayDriver.h"
 
@@ -63,7 +64,7 @@ TEST_P(MagnifyingGlassTest, SitsOnScreenWithTheTargetInsideItsLens) {
     const GlassArt art;
     ASSERT_TRUE(art.isLoaded());
     testing_support::PlayDriver driver(7, GetParam().pixelWidth, GetParam().pixelHeight);
-    driver.enter("playScreenA1");
+    driver.enter(game::sceneNames::playScreenA1);
     driver.advance(3000);
     const game::PlayView& view = driver.play().view();
     const engine::Node* glass = driver.engine.displayList.get(view.magnifyingGlass);

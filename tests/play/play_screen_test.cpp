@@ -1,5 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
+#include "game/SceneNames.h"
 #include "game/record/GameRecordKeys.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST_F(PlayScreenTest, ALifecycleFromEntryToRemoval) {
     record.set(keys::consentDataGoogleAnalytics, true);
     driver.writeRecord(record);
 
-    driver.enter("playScreenA");
+    driver.enter(game::sceneNames::playScreenA);
     EXPECT_TRUE(driver.backend.keptAwake);
     // A fresh record continues its defaults: 30 seconds, three numbers, of which layout 1 shows two.
     EXPECT_EQ(state().secondsLeft, 30);
@@ -32,16 +33,16 @@ TEST_F(PlayScreenTest, ALifecycleFromEntryToRemoval) {
     ASSERT_TRUE(driver.target());
     EXPECT_EQ(driver.analytics.events, (std::vector<std::string>{"level_up"}));
     driver.advance(700);
-    EXPECT_EQ(driver.analytics.screens, (std::vector<std::string>{"playScreenA"}));
+    EXPECT_EQ(driver.analytics.screens, (std::vector<std::string>{game::sceneNames::playScreenA}));
     EXPECT_EQ(state().secondsLeft, 30);
 
-    driver.engine.scenes.gotoScene("menuScreen", engine::SceneEffect::none, 0, driver.baseParams());
+    driver.engine.scenes.gotoScene(game::sceneNames::menuScreen, engine::SceneEffect::none, 0, driver.baseParams());
     const int secondsAtHide = driver.play().state().secondsLeft;
     driver.advance(5000);
     EXPECT_EQ(driver.play().state().secondsLeft, secondsAtHide);  // hiding stopped the countdown
     EXPECT_FALSE(node(driver.play().view().secondsText));
 
-    driver.engine.scenes.removeScene("playScreenA");
+    driver.engine.scenes.removeScene(game::sceneNames::playScreenA);
     EXPECT_FALSE(driver.backend.keptAwake);
     const game::GameRecord stored = driver.storedRecord();
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTimeLeftA), secondsAtHide);
@@ -65,7 +66,7 @@ std::vector<double> tweenablesUnder(const engine::DisplayList& displayList, engi
 }
 
 TEST_F(PlayScreenTest, HidingStopsEveryAnimationOfTheScreenAndNoneOfAnotherOwner) {
-    driver.enter("playScreenA");  // a first game: the hint's hand is up at 700 ms
+    driver.enter(game::sceneNames::playScreenA);  // a first game: the hint's hand is up at 700 ms
     driver.advance(1000);
     ASSERT_TRUE(driver.tapTarget());  // a shrink, a burst, a new target and the hand's shrink under way
     const engine::NodeHandle elsewhere =
@@ -75,7 +76,7 @@ TEST_F(PlayScreenTest, HidingStopsEveryAnimationOfTheScreenAndNoneOfAnotherOwner
     drift.time = 4000.0;
     driver.engine.tweens.to(elsewhere, std::move(drift));
 
-    driver.engine.scenes.gotoScene("menuScreen", engine::SceneEffect::none, 0, driver.baseParams());
+    driver.engine.scenes.gotoScene(game::sceneNames::menuScreen, engine::SceneEffect::none, 0, driver.baseParams());
     const engine::NodeHandle view = driver.screen()->view();
     const std::vector<double> atHide = tweenablesUnder(driver.engine.displayList, view);
     driver.advance(3000);
@@ -84,7 +85,7 @@ TEST_F(PlayScreenTest, HidingStopsEveryAnimationOfTheScreenAndNoneOfAnotherOwner
 }
 
 TEST_F(PlayScreenTest, AWrongTapEndsOnTheGameOverScreenOnce) {
-    driver.enter("playScreenA");
+    driver.enter(game::sceneNames::playScreenA);
     driver.advance(1000);
     const int target = *driver.target();
     ASSERT_TRUE(driver.tapWrongEmoji());
@@ -98,9 +99,9 @@ TEST_F(PlayScreenTest, AWrongTapEndsOnTheGameOverScreenOnce) {
     driver.advance(1590);
     EXPECT_TRUE(driver.arrivals.empty());
     driver.advance(3000);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::gameOverScreen}));
     const engine::SceneParams& params = driver.lastArrivalParams;
-    EXPECT_EQ(params.text("fromGameScreen"), "playScreenA");
+    EXPECT_EQ(params.text("fromGameScreen"), game::sceneNames::playScreenA);
     EXPECT_EQ(params.number("fromScore"), 0.0);
     EXPECT_EQ(params.number("emojiTableFrom"), 2.0);  // the tapped one and the target
     EXPECT_EQ(params.number("timeLeftFrom"), 28.0);   // 2.6 s after the start
@@ -111,7 +112,7 @@ TEST_F(PlayScreenTest, AWrongTapEndsOnTheGameOverScreenOnce) {
 }
 
 TEST_F(PlayScreenTest, ATimeOutGrowsTheDialThenEndsWithNoSecondsLeft) {
-    driver.enter("playScreenA1");
+    driver.enter(game::sceneNames::playScreenA1);
     driver.advance(30'000);
     EXPECT_EQ(state().secondsLeft, 0);
     driver.advance(600);
@@ -120,13 +121,13 @@ TEST_F(PlayScreenTest, ATimeOutGrowsTheDialThenEndsWithNoSecondsLeft) {
     EXPECT_GT(node(driver.play().view().timerCircle)->xScale, 10.0);
     EXPECT_TRUE(driver.arrivals.empty());
     driver.advance(2000);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::gameOverScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("timeLeftFrom"), 0.0);
-    EXPECT_EQ(driver.lastArrivalParams.text("fromGameScreen"), "playScreenA1");
+    EXPECT_EQ(driver.lastArrivalParams.text("fromGameScreen"), game::sceneNames::playScreenA1);
 }
 
 TEST_F(PlayScreenTest, APauseFreezesSecondsDialAndSpinsWhileStarsBlink) {
-    driver.enter("playScreenA2");  // layout 7 spins its emoji
+    driver.enter(game::sceneNames::playScreenA2);  // layout 7 spins its emoji
     driver.advance(1300);
     const game::PlayView& view = driver.play().view();
     const engine::NodeHandle emoji = driver.play().board().entries().front().object;
@@ -153,7 +154,7 @@ TEST_F(PlayScreenTest, APauseFreezesSecondsDialAndSpinsWhileStarsBlink) {
 }
 
 TEST_F(PlayScreenTest, TwoFastTapsOnATwoEmojiBoardGetANewBoard) {
-    driver.enter("playScreenA1");
+    driver.enter(game::sceneNames::playScreenA1);
     driver.advance(250);
     ASSERT_EQ(driver.play().board().size(), 2u);
     ASSERT_TRUE(driver.tapTarget());
@@ -168,7 +169,7 @@ TEST_F(PlayScreenTest, TwoFastTapsOnATwoEmojiBoardGetANewBoard) {
 TEST_F(PlayScreenTest, GemsPaidDuringAPulseLeaveTheIconAtItsOwnScale) {
     engine::SceneParams revive;  // level 3 of A1: four emoji, one gem
     revive.set("scoreTo", 20.0).set("playTimeTo", 30.0).set("emojiTableFrom", 4.0);
-    driver.enter("playScreenA1", revive);
+    driver.enter(game::sceneNames::playScreenA1, revive);
     driver.advance(250);  // mid-pulse
     for (int tap = 0; tap < 3; ++tap) ASSERT_TRUE(driver.tapTarget());
     driver.advance(100);
@@ -178,18 +179,18 @@ TEST_F(PlayScreenTest, GemsPaidDuringAPulseLeaveTheIconAtItsOwnScale) {
 }
 
 TEST_F(PlayScreenTest, AWrongTapJustBeforeTheTimeOutLeavesTheScreenOnce) {
-    driver.enter("playScreenA1");
+    driver.enter(game::sceneNames::playScreenA1);
     driver.advance(29'800);
     ASSERT_TRUE(driver.tapWrongEmoji());
     driver.advance(6000);
-    EXPECT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    EXPECT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::gameOverScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("emojiTableFrom"), 2.0);
 }
 
 TEST_F(PlayScreenTest, AWrongTapAfterTheCompletingTapStillEndsOnTheCongratulations) {
     engine::SceneParams revive;  // the last level of arena A, two emoji left
     revive.set("scoreTo", 960.0).set("playTimeTo", 30.0).set("emojiTableFrom", 2.0);
-    driver.enter("playScreenA", revive);
+    driver.enter(game::sceneNames::playScreenA, revive);
     const double shownAt = driver.engine.clock.now();
     driver.advance(300);
     while (driver.play().board().size() > 2) {
@@ -206,10 +207,10 @@ TEST_F(PlayScreenTest, AWrongTapAfterTheCompletingTapStillEndsOnTheCongratulatio
     ASSERT_GT(driver.play().board().size(), 1u);
     ASSERT_TRUE(driver.tapWrongEmoji());
     driver.advance(3000);
-    EXPECT_EQ(driver.arrivals, (std::vector<std::string>{"congratScreen"}));
+    EXPECT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::congratScreen}));
 
     // The completed game is not continued: the next visit starts afresh.
-    driver.engine.scenes.removeScene("playScreenA");
+    driver.engine.scenes.removeScene(game::sceneNames::playScreenA);
     const game::GameRecord stored = driver.storedRecord();
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTimeLeftA), 30);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsLastScoreA), 0);
@@ -217,7 +218,7 @@ TEST_F(PlayScreenTest, AWrongTapAfterTheCompletingTapStillEndsOnTheCongratulatio
 }
 
 TEST_F(PlayScreenTest, ClearedEmojiTakeNoTouchWhileTheyFlyOut) {
-    driver.enter("playScreenA1");
+    driver.enter(game::sceneNames::playScreenA1);
     driver.advance(250);
     ASSERT_TRUE(driver.tapTarget());
     const engine::NodeHandle last = driver.play().board().entries().front().object;
@@ -228,7 +229,8 @@ TEST_F(PlayScreenTest, ClearedEmojiTakeNoTouchWhileTheyFlyOut) {
 }
 
 TEST(PlayScreenReports, ACountedFullArenaGameReportsAndUploadsWhileSignedIn) {
-    for (const char* scene : {"playScreenA", "playScreenA1", "playScreenB1", "playScreenB2"}) {
+    for (const char* scene : {game::sceneNames::playScreenA, game::sceneNames::playScreenA1,
+                              game::sceneNames::playScreenB1, game::sceneNames::playScreenB2}) {
         PlayDriver driver;
         game::GameRecord record = driver.storedRecord();
         record.set(keys::gpgsDataUserPref, "logged in");
@@ -239,9 +241,9 @@ TEST(PlayScreenReports, ACountedFullArenaGameReportsAndUploadsWhileSignedIn) {
         driver.advance(150);
         ASSERT_TRUE(driver.tapWrongEmoji());
         driver.advance(2000);
-        ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+        ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::gameOverScreen}));
         EXPECT_EQ(driver.storedRecord().get(keys::inGameAnalyticsTotalGamePlayed), 1);
-        const bool reports = std::string(scene) == "playScreenA";
+        const bool reports = std::string(scene) == game::sceneNames::playScreenA;
         // Two games-played steps and four emoji-saved steps; no board paid gems.
         EXPECT_EQ(driver.gameService.calls.size(), reports ? 6u : 0u) << scene;
         EXPECT_EQ(driver.gameService.opensRequested, reports ? 1 : 0) << scene;
@@ -251,18 +253,18 @@ TEST(PlayScreenReports, ACountedFullArenaGameReportsAndUploadsWhileSignedIn) {
 TEST_F(PlayScreenTest, ARevivedGameWithNoSecondsEndsAtTheFirstLoopTick) {
     engine::SceneParams revive;
     revive.set("scoreTo", 50.0).set("playTimeTo", 0.0).set("emojiTableFrom", 3.0);
-    driver.enter("playScreenA2", revive);
+    driver.enter(game::sceneNames::playScreenA2, revive);
     EXPECT_TRUE(state().circularShrinkingGreenToRedTransitionTimer.isNull());
     EXPECT_TRUE(state().countDownTimer.isNull());
     driver.advance(510);
     EXPECT_TRUE(state().isEnding);
     driver.advance(2100);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::gameOverScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("timeLeftFrom"), 0.0);
 }
 
 TEST_F(PlayScreenTest, ACorrectTapScoresCountsAndNamesANewTarget) {
-    driver.enter("playScreenA2");
+    driver.enter(game::sceneNames::playScreenA2);
     driver.advance(1000);
     const int first = *driver.target();
     ASSERT_TRUE(driver.tapTarget());

@@ -1,5 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
+#include "game/SceneNames.h"
 #include "game/image/FirstGamePlaySheet.h"
 #include "game/record/GameRecordKeys.h"
 
@@ -43,7 +44,7 @@ TEST_P(Revives, ARevivedBoardShowsAtLeastTheEmojiThatWereLeft) {
     playTo(driver, c.level, c.emojiLeft);
     ASSERT_TRUE(driver.tapWrongEmoji());
     driver.advance(2200);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"gameOverScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::gameOverScreen}));
     const engine::SceneParams gameOver = driver.lastArrivalParams;
     EXPECT_EQ(gameOver.number("emojiTableFrom"), static_cast<double>(c.emojiLeft));
     const double gemsBefore = *gameOver.number("gemNumberFrom");
@@ -67,17 +68,17 @@ TEST_P(Revives, ARevivedBoardShowsAtLeastTheEmojiThatWereLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArenaA, Revives,
-                         ::testing::Values(ReviveCase{"playScreenA2", 2, 5, false},
-                                           ReviveCase{"playScreenA3", 3, 9, false},
-                                           ReviveCase{"playScreenA", 8, 3, true}),
+                         ::testing::Values(ReviveCase{game::sceneNames::playScreenA2, 2, 5, false},
+                                           ReviveCase{game::sceneNames::playScreenA3, 3, 9, false},
+                                           ReviveCase{game::sceneNames::playScreenA, 8, 3, true}),
                          [](const auto& test) { return std::string(test.param.scene); });
 
 // Layout 5's two arcs, walked in either order on the revive board; the short
 // games' revive boards walk layouts 3 and 7.
 INSTANTIATE_TEST_SUITE_P(ArenaB, Revives,
-                         ::testing::Values(ReviveCase{"playScreenB", 5, 4, true},
-                                           ReviveCase{"playScreenB1", 3, 4, false},
-                                           ReviveCase{"playScreenB2", 2, 5, false}),
+                         ::testing::Values(ReviveCase{game::sceneNames::playScreenB, 5, 4, true},
+                                           ReviveCase{game::sceneNames::playScreenB1, 3, 4, false},
+                                           ReviveCase{game::sceneNames::playScreenB2, 2, 5, false}),
                          [](const auto& test) { return std::string(test.param.scene); });
 
 int hintHands(const PlayDriver& driver) {
@@ -92,7 +93,7 @@ int hintHands(const PlayDriver& driver) {
 
 TEST(FirstTimeHint, AppearsAfter700MsAndEndsAfterThreeTaps) {
     PlayDriver driver;
-    driver.enter("playScreenA1");
+    driver.enter(game::sceneNames::playScreenA1);
     driver.advance(690);
     EXPECT_EQ(hintHands(driver), 0);
     driver.advance(20);
@@ -111,12 +112,12 @@ TEST(FirstTimeHint, AppearsAfter700MsAndEndsAfterThreeTaps) {
 
 TEST(FirstTimeHint, AQuickTapReplacesThePendingHint) {
     PlayDriver driver;
-    driver.enter("playScreenA2");  // no hint on this screen
+    driver.enter(game::sceneNames::playScreenA2);  // no hint on this screen
     driver.advance(1000);
     EXPECT_EQ(hintHands(driver), 0);
 
     PlayDriver hinted;
-    hinted.enter("playScreenA1");
+    hinted.enter(game::sceneNames::playScreenA1);
     hinted.advance(300);
     ASSERT_TRUE(hinted.tapTarget());
     hinted.advance(400);  // the first timer would have fired here

@@ -1,5 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
+#include "game/SceneNames.h"
 #include "game/record/GameRecordKeys.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST_P(PerfectGames, APlayerWhoNeverMissesReachesTheCongratulations) {
     driver.advance(700);
     const int taps = driver.playCorrectly();
     EXPECT_EQ(taps, game.taps);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"congratScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::congratScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("fromScore"), game.score);
     const game::PlayState& state = driver.play().state();
     EXPECT_EQ(state.score, game.score);
@@ -44,33 +45,33 @@ TEST_P(PerfectGames, APlayerWhoNeverMissesReachesTheCongratulations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arenas, PerfectGames,
-    ::testing::Values(PerfectGame{"playScreenA1", 22, 110, 4, keys::inGameAnalyticsGameCompletedA1},
-                      PerfectGame{"playScreenA2", 46, 230, 5, keys::inGameAnalyticsGameCompletedA2},
-                      PerfectGame{"playScreenA3", 69, 345, 10, keys::inGameAnalyticsGameCompletedA3},
+    ::testing::Values(PerfectGame{game::sceneNames::playScreenA1, 22, 110, 4, keys::inGameAnalyticsGameCompletedA1},
+                      PerfectGame{game::sceneNames::playScreenA2, 46, 230, 5, keys::inGameAnalyticsGameCompletedA2},
+                      PerfectGame{game::sceneNames::playScreenA3, 69, 345, 10, keys::inGameAnalyticsGameCompletedA3},
                       // Levels 1 to 19, the last board of 25 played down to one: 195 taps;
                       // the board dealt after the completing tap pays its 2 gems too.
-                      PerfectGame{"playScreenA", 195, 975, 27, keys::inGameAnalyticsGameCompletedA},
+                      PerfectGame{game::sceneNames::playScreenA, 195, 975, 27, keys::inGameAnalyticsGameCompletedA},
                       // One full board per level, 14 taps on the last: 6 points a tap and
                       // 2 gems a board, the board after the completing tap included.
-                      PerfectGame{"playScreenB", 193, 1158, 32, keys::inGameAnalyticsGameCompletedB},
+                      PerfectGame{game::sceneNames::playScreenB, 193, 1158, 32, keys::inGameAnalyticsGameCompletedB},
                       // Layouts 1 to 5 (11, 13, 14, 17, 12 emoji) and 6 to 10 (13, 20, 9, 25, 8),
                       // each played down to one; nothing is dealt after the completing tap.
-                      PerfectGame{"playScreenB1", 62, 372, 10, keys::inGameAnalyticsGameCompletedB1},
-                      PerfectGame{"playScreenB2", 70, 420, 10, keys::inGameAnalyticsGameCompletedB2}),
+                      PerfectGame{game::sceneNames::playScreenB1, 62, 372, 10, keys::inGameAnalyticsGameCompletedB1},
+                      PerfectGame{game::sceneNames::playScreenB2, 70, 420, 10, keys::inGameAnalyticsGameCompletedB2}),
     [](const auto& test) { return std::string(test.param.scene); });
 
 // Arena C: 24 taps on each 25-emoji board, the last one's tap completing.
 INSTANTIATE_TEST_SUITE_P(
     ArenaC, PerfectGames,
-    ::testing::Values(PerfectGame{"playScreenC1", 72, 504, 6, keys::inGameAnalyticsGameCompletedC1},
-                      PerfectGame{"playScreenC", 216, 1512, 18, keys::inGameAnalyticsGameCompletedC}),
+    ::testing::Values(PerfectGame{game::sceneNames::playScreenC1, 72, 504, 6, keys::inGameAnalyticsGameCompletedC1},
+                      PerfectGame{game::sceneNames::playScreenC, 216, 1512, 18, keys::inGameAnalyticsGameCompletedC}),
     [](const auto& test) { return std::string(test.param.scene); });
 
 TEST(ShortGames, AReviveAtOrAboveTheLastThresholdDealsThePlayableLastLevel) {
     PlayDriver driver;
     engine::SceneParams revive;
     revive.set("scoreTo", 115.0).set("playTimeTo", 20.0).set("emojiTableFrom", 2.0);
-    driver.enter("playScreenA1", revive);
+    driver.enter(game::sceneNames::playScreenA1, revive);
     EXPECT_EQ(driver.play().state().levelNumber, 6);
     EXPECT_EQ(driver.play().board().size(), 7u);
     ASSERT_TRUE(driver.target());
@@ -108,11 +109,12 @@ TEST_P(EmptyDealAfterCompletion, StaysEmptyOnTheLastLevel) {
 
 // Arena A's short games report the empty deal as one more level; arena B's
 // report only the boards they lay.
-INSTANTIATE_TEST_SUITE_P(ShortGames, EmptyDealAfterCompletion,
-                         ::testing::Values(EmptyDealCase{"playScreenA1", 22, 6, {1, 1, 2, 3, 4, 5, 6, 6}},
-                                           EmptyDealCase{"playScreenB1", 62, 5, {1, 2, 3, 4, 5}},
-                                           EmptyDealCase{"playScreenB2", 70, 5, {1, 2, 3, 4, 5}}),
-                         [](const auto& test) { return std::string(test.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    ShortGames, EmptyDealAfterCompletion,
+    ::testing::Values(EmptyDealCase{game::sceneNames::playScreenA1, 22, 6, {1, 1, 2, 3, 4, 5, 6, 6}},
+                      EmptyDealCase{game::sceneNames::playScreenB1, 62, 5, {1, 2, 3, 4, 5}},
+                      EmptyDealCase{game::sceneNames::playScreenB2, 70, 5, {1, 2, 3, 4, 5}}),
+    [](const auto& test) { return std::string(test.param.scene); });
 
 struct LastThresholdRevive {
     const char* scene;
@@ -138,7 +140,7 @@ TEST_P(RevivesAtTheLastThreshold, PlayTheLastLevelToTheCongratulationsAndCount) 
 
     driver.advance(300);
     EXPECT_EQ(driver.playCorrectly(), emojiShown - 1);
-    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{"congratScreen"}));
+    ASSERT_EQ(driver.arrivals, (std::vector<std::string>{game::sceneNames::congratScreen}));
     EXPECT_EQ(driver.lastArrivalParams.number("fromScore"), c.lastThreshold + 6 * (emojiShown - 1));
     driver.engine.scenes.removeScene(c.scene);
     const game::GameRecord stored = driver.storedRecord();
@@ -148,8 +150,8 @@ TEST_P(RevivesAtTheLastThreshold, PlayTheLastLevelToTheCongratulationsAndCount) 
 
 INSTANTIATE_TEST_SUITE_P(
     ArenaB, RevivesAtTheLastThreshold,
-    ::testing::Values(LastThresholdRevive{"playScreenB1", 372, keys::inGameAnalyticsGameCompletedB1},
-                      LastThresholdRevive{"playScreenB2", 420, keys::inGameAnalyticsGameCompletedB2}),
+    ::testing::Values(LastThresholdRevive{game::sceneNames::playScreenB1, 372, keys::inGameAnalyticsGameCompletedB1},
+                      LastThresholdRevive{game::sceneNames::playScreenB2, 420, keys::inGameAnalyticsGameCompletedB2}),
     [](const auto& test) { return std::string(test.param.scene); });
 
 }  // namespace

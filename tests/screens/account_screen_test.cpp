@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/screens/ConsentPopUpScreen.h"
 #include "game/screens/MyAccountScreen.h"
 #include "tests/screens/ScreenTestWorld.h"
@@ -13,18 +14,18 @@ namespace keys = game::keys;
 class AccountScreen : public screentest::ScreenTestWorld {
 protected:
     AccountScreen() {
-        registerScreen<game::MyAccountScreen>("myAccountScreen");
-        registerScreen<game::ConsentPopUpScreen>("consentPopUpScreen");
-        registerFakePlayScreen("menuScreen");
+        registerScreen<game::MyAccountScreen>(game::sceneNames::myAccountScreen);
+        registerScreen<game::ConsentPopUpScreen>(game::sceneNames::consentPopUpScreen);
+        registerFakePlayScreen(game::sceneNames::menuScreen);
     }
     void openAccount() {
-        go("myAccountScreen", params().set("languagePref", std::string("ar")));
+        go(game::sceneNames::myAccountScreen, params().set("languagePref", std::string("ar")));
         engine.advance(100);
     }
     void agreeOnTheConsentScreen() {
         ASSERT_TRUE(tapControl("agreeButton"));
         engine.advance(600);
-        ASSERT_EQ(engine.scenes.currentSceneName(), "menuScreen");
+        ASSERT_EQ(engine.scenes.currentSceneName(), game::sceneNames::menuScreen);
     }
 };
 
@@ -40,7 +41,7 @@ TEST_P(AccountPolicyButtons, OpenTheirPageAndStay) {
     ASSERT_TRUE(tapControl(GetParam().id));
     ASSERT_EQ(backend.openedUrls.size(), 1u);
     EXPECT_EQ(backend.openedUrls[0], GetParam().address);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "myAccountScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::myAccountScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, AccountPolicyButtons,
@@ -50,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, AccountPolicyButtons,
 TEST_F(AccountScreen, ConsentSettingsLeadToTheConsentScreenWhoseAgreementLeadsToTheMenu) {
     openAccount();
     ASSERT_TRUE(tapControl("consentSettings"));
-    EXPECT_EQ(engine.scenes.currentSceneName(), "consentPopUpScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::consentPopUpScreen);
     engine.advance(500);
-    EXPECT_EQ(engine.scenes.scene("myAccountScreen"), nullptr);
+    EXPECT_EQ(engine.scenes.scene(game::sceneNames::myAccountScreen), nullptr);
     agreeOnTheConsentScreen();
     EXPECT_TRUE(record().get(keys::consentPopUpShownOnce));
     EXPECT_EQ(playLog.lastShowParams.text("languagePref"), "ar");

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/screens/CongratScreen.h"
 #include "tests/screens/ScreenTestWorld.h"
 
@@ -6,11 +7,11 @@ namespace {
 class CongratScreen : public screentest::ScreenTestWorld {
 protected:
     CongratScreen() {
-        registerScreen<game::CongratScreen>("congratScreen");
-        go("congratScreen", params().set("fromScore", 120.0));
+        registerScreen<game::CongratScreen>(game::sceneNames::congratScreen);
+        go(game::sceneNames::congratScreen, params().set("fromScore", 120.0));
     }
     int liveBursts() {
-        const engine::Scene* scene = engine.scenes.scene("congratScreen");
+        const engine::Scene* scene = engine.scenes.scene(game::sceneNames::congratScreen);
         int count = 0;
         std::vector<engine::NodeHandle> pending{scene->view()};
         while (!pending.empty()) {
@@ -37,7 +38,7 @@ TEST_F(CongratScreen, NoButtonBefore6500MsThenTheMenuButtonLeads) {
     EXPECT_EQ(control("share"), nullptr);
     engine.advance(700);
     ASSERT_TRUE(tapControl("menuButton"));
-    EXPECT_EQ(engine.scenes.currentSceneName(), "menuScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::menuScreen);
     // The screen is still leaving: a share tap must not leave a pop-up over the menu.
     ASSERT_TRUE(tapControl("share"));
     EXPECT_TRUE(engine.displayList.get(engine.topLayer())->children.empty());
@@ -45,7 +46,7 @@ TEST_F(CongratScreen, NoButtonBefore6500MsThenTheMenuButtonLeads) {
 
 TEST_F(CongratScreen, LeavingCancelsThePendingButtons) {
     engine.advance(1000);
-    go("menuScreen", params());
+    go(game::sceneNames::menuScreen, params());
     engine.advance(7000);
     EXPECT_EQ(control("menuButton"), nullptr);
 }

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/screens/ConsentPopUpScreen.h"
 #include "tests/screens/ScreenTestWorld.h"
 #include "tests/support/RecordingAnalytics.h"
@@ -17,13 +18,13 @@ namespace keys = game::keys;
 class ConsentScreen : public screentest::ScreenTestWorld {
 protected:
     ConsentScreen() {
-        registerScreen<game::ConsentPopUpScreen>("consentPopUpScreen");
-        registerFakePlayScreen("menuScreen");
+        registerScreen<game::ConsentPopUpScreen>(game::sceneNames::consentPopUpScreen);
+        registerFakePlayScreen(game::sceneNames::menuScreen);
         globalData.analytics = &analytics;
         playLog.onCreate = [this] { seenByTheMenu = record(); };
     }
     void openConsent() {
-        go("consentPopUpScreen", params().set("languagePref", std::string("de")), 500);
+        go(game::sceneNames::consentPopUpScreen, params().set("languagePref", std::string("de")), 500);
         engine.advance(500);
     }
     void agree() {
@@ -74,7 +75,7 @@ TEST_P(ConsentChoices, TheAgreementStoresTheSwitchesAndTodayBeforeTheMenuComes) 
     EXPECT_EQ(seenByTheMenu->get(keys::consentDataAppodealDate), "05-03-2027");
     EXPECT_EQ(seenByTheMenu->get(keys::consentDataGoogleAnalyticsDate), "05-03-2027");
     EXPECT_EQ(analytics.starts, choices.isMeasureSwitchedOff ? 0 : 1);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "menuScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::menuScreen);
     EXPECT_EQ(playLog.lastShowParams.text("languagePref"), "de");
 }
 
@@ -140,7 +141,7 @@ TEST_F(ConsentScreen, WhenSignedInTheAgreedRecordIsUploaded) {
     const nlohmann::json uploaded = nlohmann::json::parse(service.saved[0].contents);
     EXPECT_EQ(uploaded.at("consentPopUpShownOnce"), true);
     EXPECT_EQ(uploaded.at("consentDataAppodeal"), true);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "menuScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::menuScreen);
 }
 
 struct Link {
@@ -167,7 +168,7 @@ TEST_P(ConsentLinks, EachLinkOpensItsOwnAddressAndLeavesTheChoicesAlone) {
     ASSERT_TRUE(tapControl(link.id));
     ASSERT_EQ(backend.openedUrls.size(), 1u);
     EXPECT_EQ(backend.openedUrls[0], link.address);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "consentPopUpScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::consentPopUpScreen);
     EXPECT_FALSE(record().get(keys::consentPopUpShownOnce));
 }
 

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/record/RecordDefaults.h"
 #include "game/screens/CreditScreen.h"
 #include "game/screens/ScreenBackdrops.h"
@@ -16,19 +17,19 @@ namespace keys = game::keys;
 class CreditScreenTest : public screentest::ScreenTestWorld {
 protected:
     CreditScreenTest() {
-        registerScreen<game::CreditScreen>("creditScreen");
-        registerFakePlayScreen("settingsScreen");
+        registerScreen<game::CreditScreen>(game::sceneNames::creditScreen);
+        registerFakePlayScreen(game::sceneNames::settingsScreen);
         saveRecord(game::buildDefaultRecord("01-02-2026", "3.1.1"));
     }
     void visit(bool isNightMode) {
         game::GameRecord changed = record();
         changed.set(keys::gameSettingsNightMode, isNightMode);
         saveRecord(changed);
-        go("creditScreen", params().set("languagePref", std::string("es")), 400);
+        go(game::sceneNames::creditScreen, params().set("languagePref", std::string("es")), 400);
         engine.advance(400);
     }
     const engine::Node* disc() const {
-        const engine::Node* view = engine.displayList.get(engine.scenes.scene("creditScreen")->view());
+        const engine::Node* view = engine.displayList.get(engine.scenes.scene(game::sceneNames::creditScreen)->view());
         return engine.displayList.get(view->children.front());
     }
 };
@@ -37,7 +38,7 @@ TEST_F(CreditScreenTest, TheEmojiButtonOpensTheArtworkSite) {
     visit(false);
     ASSERT_TRUE(tapControl("emojiBy"));
     EXPECT_EQ(backend.openedUrls, std::vector<std::string>{settings::emojiArtworkUrl});
-    EXPECT_EQ(engine.scenes.currentSceneName(), "creditScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::creditScreen);
 }
 
 TEST_F(CreditScreenTest, EachVisitTakesThePaletteOfTheRecordWhenTheSceneIsCreated) {
@@ -46,9 +47,9 @@ TEST_F(CreditScreenTest, EachVisitTakesThePaletteOfTheRecordWhenTheSceneIsCreate
         const game::BackdropDisc colours =
             game::screenBackdrop(game::BackdropScreen::credit, engine.metrics(), isNightMode).disc;
         EXPECT_EQ(disc()->fill, engine::Paint::gradient(colours.first, colours.second, colours.direction));
-        go("settingsScreen", params());
+        go(game::sceneNames::settingsScreen, params());
         engine.advance(100);
-        engine.scenes.removeScene("creditScreen");
+        engine.scenes.removeScene(game::sceneNames::creditScreen);
     }
 }
 
@@ -69,10 +70,10 @@ TEST_F(CreditScreenTest, TheAttributionsSpeakThePlayersLanguageAndKeepTheNamesAs
         {}};
     std::vector<std::string> english;
     for (std::string_view code : game::languageCodes()) {
-        go("creditScreen", params().set("languagePref", std::string(code)), 400);
+        go(game::sceneNames::creditScreen, params().set("languagePref", std::string(code)), 400);
         engine.advance(400);
         const std::vector<std::string> lines =
-            attributionLines(engine.displayList, engine.scenes.scene("creditScreen")->view());
+            attributionLines(engine.displayList, engine.scenes.scene(game::sceneNames::creditScreen)->view());
         ASSERT_EQ(lines.size(), names.size()) << code;
         if (code == "en") english = lines;
         for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -82,9 +83,9 @@ TEST_F(CreditScreenTest, TheAttributionsSpeakThePlayersLanguageAndKeepTheNamesAs
                 EXPECT_NE(lines[k], english[k]) << code << k;
             }
         }
-        go("settingsScreen", params());
+        go(game::sceneNames::settingsScreen, params());
         engine.advance(100);
-        engine.scenes.removeScene("creditScreen");
+        engine.scenes.removeScene(game::sceneNames::creditScreen);
     }
 }
 

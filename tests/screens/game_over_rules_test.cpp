@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/screens/GameOverRules.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,11 @@ TEST(RevivePrice, DependsOnTheSecondsLeft) {
 }
 
 TEST(ReviveOffer, NeedsABalanceThatCoversThePriceAndAPlayScreen) {
-    EXPECT_TRUE(game::isReviveOffered(30, 5, "playScreenA1"));   // exactly the price
-    EXPECT_FALSE(game::isReviveOffered(29, 5, "playScreenA1"));  // short by one
-    EXPECT_TRUE(game::isReviveOffered(29, 12, "playScreenA1"));
-    EXPECT_TRUE(game::isReviveOffered(10, 0, "playScreenB"));
-    EXPECT_FALSE(game::isReviveOffered(100, 20, "tutorialScreen"));
+    EXPECT_TRUE(game::isReviveOffered(30, 5, game::sceneNames::playScreenA1));   // exactly the price
+    EXPECT_FALSE(game::isReviveOffered(29, 5, game::sceneNames::playScreenA1));  // short by one
+    EXPECT_TRUE(game::isReviveOffered(29, 12, game::sceneNames::playScreenA1));
+    EXPECT_TRUE(game::isReviveOffered(10, 0, game::sceneNames::playScreenB));
+    EXPECT_FALSE(game::isReviveOffered(100, 20, game::sceneNames::tutorialScreen));
 }
 
 TEST(ReplaySeconds, FollowsTheSceneNameWithThirtyForAnyOther) {
@@ -35,9 +36,17 @@ TEST(ReplaySeconds, FollowsTheSceneNameWithThirtyForAnyOther) {
         std::string scene;
         int seconds;
     };
-    const Case cases[] = {{"playScreenA1", 30}, {"playScreenA2", 60}, {"playScreenA3", 80}, {"playScreenA", 30},
-                          {"playScreenB1", 80}, {"playScreenB2", 85}, {"playScreenB", 120}, {"playScreenC1", 100},
-                          {"playScreenC", 300}, {"tutorialScreen", 30}, {"", 30}};
+    const Case cases[] = {{game::sceneNames::playScreenA1, 30},
+                          {game::sceneNames::playScreenA2, 60},
+                          {game::sceneNames::playScreenA3, 80},
+                          {game::sceneNames::playScreenA, 30},
+                          {game::sceneNames::playScreenB1, 80},
+                          {game::sceneNames::playScreenB2, 85},
+                          {game::sceneNames::playScreenB, 120},
+                          {game::sceneNames::playScreenC1, 100},
+                          {game::sceneNames::playScreenC, 300},
+                          {game::sceneNames::tutorialScreen, 30},
+                          {"", 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         EXPECT_EQ(game::replaySeconds(c.scene), c.seconds);
@@ -51,9 +60,11 @@ TEST(ConsentRedirect, OnlyForACountedGameOnARecordNeverAgreed) {
         std::string from;
         bool redirects;
     };
-    const Case cases[] = {{false, 1, "playScreenA1", true},   {true, 1, "playScreenA1", false},
-                          {false, 0, "playScreenA1", false},  {false, 5, "tutorialScreen", false},
-                          {true, 0, "tutorialScreen", false}};
+    const Case cases[] = {{false, 1, game::sceneNames::playScreenA1, true},
+                          {true, 1, game::sceneNames::playScreenA1, false},
+                          {false, 0, game::sceneNames::playScreenA1, false},
+                          {false, 5, game::sceneNames::tutorialScreen, false},
+                          {true, 0, game::sceneNames::tutorialScreen, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from + " agreed " + std::to_string(c.agreed) + " games " + std::to_string(c.gamesPlayed));
         EXPECT_EQ(game::shouldRedirectToConsent(c.agreed, c.gamesPlayed, c.from), c.redirects);

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/screens/GameOverScreen.h"
 #include "tests/screens/ScreenTestWorld.h"
 
@@ -10,8 +11,8 @@ namespace keys = game::keys;
 class GameOverScreen : public screentest::ScreenTestWorld {
 protected:
     GameOverScreen() {
-        registerScreen<game::GameOverScreen>("gameOverScreen");
-        registerFakePlayScreen("playScreenA1");
+        registerScreen<game::GameOverScreen>(game::sceneNames::gameOverScreen);
+        registerFakePlayScreen(game::sceneNames::playScreenA1);
         // The play screen's removal counts the game, as a counted game's would.
         playLog.onDestroy = [this] {
             game::GameRecord counted = record();
@@ -22,11 +23,11 @@ protected:
         };
     }
     void endTheGame(int secondsLeft, int lifeGems = 30) {
-        go("playScreenA1", params());
+        go(game::sceneNames::playScreenA1, params());
         engine.advance(20);
-        engine.scenes.gotoScene("gameOverScreen", engine::SceneEffect::fromBottom, 400,
+        engine.scenes.gotoScene(game::sceneNames::gameOverScreen, engine::SceneEffect::fromBottom, 400,
                                 params()
-                                    .set("fromGameScreen", std::string("playScreenA1"))
+                                    .set("fromGameScreen", std::string(game::sceneNames::playScreenA1))
                                     .set("fromScore", 45.0)
                                     .set("gemNumberFrom", static_cast<double>(lifeGems))
                                     .set("emojiSavedFrom", 9.0)
@@ -46,7 +47,7 @@ TEST_F(GameOverScreen, RemovesThePlaySceneBeforeReadingTheRecord) {
     // Only the removal makes this the first counted game, which leads to consent.
     endTheGame(5);
     EXPECT_EQ(playLog.destroys, 1);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "consentPopUpScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::consentPopUpScreen);
 }
 
 TEST_F(GameOverScreen, ARevivePaysAndWritesTheRecordBeforeTheSceneChange) {
@@ -60,7 +61,7 @@ TEST_F(GameOverScreen, ARevivePaysAndWritesTheRecordBeforeTheSceneChange) {
     EXPECT_EQ(seenByThePlayScreen->get(keys::inGameAnalyticsTotalLifeGems), 0);  // 30 gems, price 30
     EXPECT_EQ(seenByThePlayScreen->get(keys::inGameAnalyticsTotalGamePlayed), 0);
     EXPECT_EQ(seenByThePlayScreen->get(keys::inGameAnalyticsTotalScore), 0);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "playScreenA1");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::playScreenA1);
     EXPECT_EQ(playLog.lastShowParams.number("scoreTo"), 45.0);
     EXPECT_EQ(playLog.lastShowParams.number("playTimeTo"), 15.0);
     EXPECT_EQ(playLog.lastShowParams.number("emojiTableFrom"), 4.0);
@@ -98,21 +99,21 @@ TEST_F(GameOverScreen, OffersNoReviveWhenTheBalanceIsShortAndReplaysWithItsSecon
     EXPECT_EQ(control("reviveButton"), nullptr);
     ASSERT_TRUE(tapControl("replayButton"));
     engine.advance(500);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "playScreenA1");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::playScreenA1);
     EXPECT_EQ(playLog.lastShowParams.number("scoreTo"), 0.0);
     EXPECT_EQ(playLog.lastShowParams.number("playTimeTo"), 30.0);
     EXPECT_EQ(record().get(keys::inGameAnalyticsTotalGamePlayed), 1);  // a replay takes nothing back
 }
 
 TEST_F(GameOverScreen, AfterTheTutorialOnlyTheMenuButtonShows) {
-    engine.scenes.gotoScene("gameOverScreen", engine::SceneEffect::none, 0,
+    engine.scenes.gotoScene(game::sceneNames::gameOverScreen, engine::SceneEffect::none, 0,
                             params()
-                                .set("fromGameScreen", std::string("tutorialScreen"))
+                                .set("fromGameScreen", std::string(game::sceneNames::tutorialScreen))
                                 .set("fromScore", -3.0)
                                 .set("gemNumberFrom", 0.0)
                                 .set("emojiSavedFrom", 2.0));
     engine.advance(20);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "gameOverScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::gameOverScreen);
     EXPECT_NE(control("menuButton"), nullptr);
     EXPECT_EQ(control("reviveButton"), nullptr);
     EXPECT_EQ(control("replayButton"), nullptr);

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/backkey/onKeyEvent.h"
 #include "game/record/RecordDefaults.h"
 #include "game/screens/LanguageSelectorScreen.h"
@@ -18,12 +19,12 @@ namespace keys = game::keys;
 class LanguageSelectorTest : public screentest::ScreenTestWorld {
 protected:
     LanguageSelectorTest() {
-        registerScreen<game::LanguageSelectorScreen>("languageSelectorScreen");
-        registerScreen<game::SettingsScreen>("settingsScreen");
+        registerScreen<game::LanguageSelectorScreen>(game::sceneNames::languageSelectorScreen);
+        registerScreen<game::SettingsScreen>(game::sceneNames::settingsScreen);
         saveRecord(game::buildDefaultRecord("01-02-2026", "3.1.1"));
     }
     void open(const std::string& language) {
-        go("languageSelectorScreen", params().set("languagePref", language), 400);
+        go(game::sceneNames::languageSelectorScreen, params().set("languagePref", language), 400);
         engine.advance(400);
     }
     // A tap `rows` rows below the selection band (above it when negative);
@@ -57,28 +58,30 @@ constexpr engine::Color selectedRed{0.94, 0.34, 0.31, 1.0};
 
 TEST_F(LanguageSelectorTest, AChoiceIsSavedAtOnceAndRenamesOnlyTheHeader) {
     open("de");
-    ASSERT_NE(text("languageSelectorScreen", "Sprache"), nullptr);
+    ASSERT_NE(text(game::sceneNames::languageSelectorScreen, "Sprache"), nullptr);
     std::vector<std::string> labelsBefore;
-    for (const engine::Node* node : texts("languageSelectorScreen")) labelsBefore.push_back(node->text.text);
+    for (const engine::Node* node : texts(game::sceneNames::languageSelectorScreen))
+        labelsBefore.push_back(node->text.text);
 
     tapRowsFromBand(2);  // from "Deutsch", row 3, to row 7, "日本語"
     tapRowsFromBand(2);
     EXPECT_EQ(record().get(keys::gameSettingsLanguageUserPref), "ja");
-    const engine::Node* header = text("languageSelectorScreen", "言語");
+    const engine::Node* header = text(game::sceneNames::languageSelectorScreen, "言語");
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->text.language, "ja");
-    EXPECT_EQ(text("languageSelectorScreen", "日本語")->text.color, selectedRed);
+    EXPECT_EQ(text(game::sceneNames::languageSelectorScreen, "日本語")->text.color, selectedRed);
 
     std::vector<std::string> labelsAfter;
-    for (const engine::Node* node : texts("languageSelectorScreen")) labelsAfter.push_back(node->text.text);
+    for (const engine::Node* node : texts(game::sceneNames::languageSelectorScreen))
+        labelsAfter.push_back(node->text.text);
     std::replace(labelsBefore.begin(), labelsBefore.end(), std::string("Sprache"), std::string("言語"));
     EXPECT_EQ(labelsAfter, labelsBefore);
 }
 
 TEST_F(LanguageSelectorTest, AnUnknownLanguageStartsThePickerAtEnglish) {
     open("xx");
-    EXPECT_EQ(text("languageSelectorScreen", "English")->text.color, selectedRed);
-    EXPECT_NE(text("languageSelectorScreen", "Language"), nullptr);
+    EXPECT_EQ(text(game::sceneNames::languageSelectorScreen, "English")->text.color, selectedRed);
+    EXPECT_NE(text(game::sceneNames::languageSelectorScreen, "Language"), nullptr);
     tapRowsFromBand(1);
     EXPECT_EQ(record().get(keys::gameSettingsLanguageUserPref), "ar");
 }
@@ -106,7 +109,7 @@ TEST_F(LanguageSelectorTest, AfterAnyDragTheRowDrawnAsChosenIsTheOneSaved) {
     const std::string saved = record().get(keys::gameSettingsLanguageUserPref);
     int redRows = 0;
     for (const game::LanguageName& name : game::languageNames()) {
-        const engine::Node* label = text("languageSelectorScreen", std::string(name.label));
+        const engine::Node* label = text(game::sceneNames::languageSelectorScreen, std::string(name.label));
         ASSERT_NE(label, nullptr);
         const bool isRed = label->text.color == selectedRed;
         redRows += isRed ? 1 : 0;
@@ -117,7 +120,7 @@ TEST_F(LanguageSelectorTest, AfterAnyDragTheRowDrawnAsChosenIsTheOneSaved) {
         }
     }
     EXPECT_EQ(redRows, 1);
-    EXPECT_NE(text("languageSelectorScreen", std::string(game::translate("Language", saved))), nullptr);
+    EXPECT_NE(text(game::sceneNames::languageSelectorScreen, std::string(game::translate("Language", saved))), nullptr);
 }
 
 TEST_F(LanguageSelectorTest, TheBackKeyOpensTheSettingsInTheLanguageJustChosen) {
@@ -125,16 +128,16 @@ TEST_F(LanguageSelectorTest, TheBackKeyOpensTheSettingsInTheLanguageJustChosen) 
     for (int k = 0; k < 4; ++k) tapRowsFromBand(2);  // to row 9, "Русский"
     ASSERT_TRUE(game::onKeyEvent(context, {"back", "up"}));
     engine.advance(500);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "settingsScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::settingsScreen);
     EXPECT_EQ(context.currentLanguage, "ru");
-    EXPECT_NE(text("settingsScreen", std::string(game::translate("Settings", "ru"))), nullptr);
-    EXPECT_EQ(engine.scenes.scene("languageSelectorScreen"), nullptr);  // the settings removed it
+    EXPECT_NE(text(game::sceneNames::settingsScreen, std::string(game::translate("Settings", "ru"))), nullptr);
+    EXPECT_EQ(engine.scenes.scene(game::sceneNames::languageSelectorScreen), nullptr);  // the settings removed it
 }
 
 TEST_F(LanguageSelectorTest, NoStarLiesInTheBandAcrossTheWheelsMiddle) {
     open("en");
     int stars = 0;
-    std::vector<engine::NodeHandle> pending{engine.scenes.scene("languageSelectorScreen")->view()};
+    std::vector<engine::NodeHandle> pending{engine.scenes.scene(game::sceneNames::languageSelectorScreen)->view()};
     while (!pending.empty()) {
         const engine::Node* node = engine.displayList.get(pending.back());
         pending.pop_back();

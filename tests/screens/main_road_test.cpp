@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 #include "engine/null/NullBackend.h"
 #include "engine/store/JsonStore.h"
+#include "game/SceneNames.h"
 #include "game/play/currentTarget.h"
 #include "game/screens/TutorialScreen.h"
 #include "game/record/GameRecord.h"
@@ -98,11 +99,11 @@ protected:
             tapTarget();
             engine.advance(150);
         }
-        ASSERT_EQ(current(), "congratScreen");
+        ASSERT_EQ(current(), game::sceneNames::congratScreen);
         engine.advance(7200);
         ASSERT_TRUE(tap("menuButton"));
         engine.advance(1500);
-        ASSERT_EQ(current(), "menuScreen");
+        ASSERT_EQ(current(), game::sceneNames::menuScreen);
     }
 
     testing_support::TempFolder folder;
@@ -114,66 +115,66 @@ protected:
 TEST_F(MainRoad, SplashMenuWrongTapReviveCompletionCongratulationsAndTheNextShortGame) {
     launch();
     engine.advance(1600);
-    ASSERT_EQ(current(), "menuScreen");
+    ASSERT_EQ(current(), game::sceneNames::menuScreen);
     engine.advance(1000);
 
     ASSERT_TRUE(tap("playButtonA1"));
     engine.advance(800);
-    ASSERT_EQ(current(), "playScreenA1");
+    ASSERT_EQ(current(), game::sceneNames::playScreenA1);
     for (int correct = 0; correct < 3; ++correct) {
         ASSERT_TRUE(tapTarget());
         engine.advance(200);
     }
     ASSERT_TRUE(tapWrongEmoji());
     engine.advance(2200);
-    ASSERT_EQ(current(), "gameOverScreen");
+    ASSERT_EQ(current(), game::sceneNames::gameOverScreen);
     EXPECT_EQ(storedRecord().get(keys::inGameAnalyticsTotalGamePlayed), 1);
 
     ASSERT_TRUE(tap("reviveButton"));
     EXPECT_EQ(storedRecord().get(keys::inGameAnalyticsTotalGamePlayed), 0);
     engine.advance(600);
-    ASSERT_EQ(current(), "playScreenA1");
+    ASSERT_EQ(current(), game::sceneNames::playScreenA1);
 
-    ASSERT_NO_FATAL_FAILURE(playToTheCongratulationsAndTheMenu("playScreenA1"));
+    ASSERT_NO_FATAL_FAILURE(playToTheCongratulationsAndTheMenu(game::sceneNames::playScreenA1));
     const game::GameRecord record = storedRecord();
     EXPECT_TRUE(record.get(keys::inGameAnalyticsGameCompletedA1));
     EXPECT_EQ(record.get(keys::inGameAnalyticsTotalGamePlayed), 1);  // the revived game counts once
     EXPECT_TRUE(find("playButtonA2"));
     ASSERT_TRUE(tap("playButtonA2"));
     engine.advance(800);
-    EXPECT_EQ(current(), "playScreenA2");
+    EXPECT_EQ(current(), game::sceneNames::playScreenA2);
 }
 
 TEST_F(MainRoad, TheHelpButtonLeadsThroughTheTutorialToGameOverOrTheFastNoticeAndBack) {
     launch();
     engine.advance(2600);
-    ASSERT_EQ(current(), "menuScreen");
+    ASSERT_EQ(current(), game::sceneNames::menuScreen);
     const std::string recordBefore = storedRecord().json().dump();
 
     ASSERT_TRUE(tap("tutorialButton"));
     engine.advance(700);
-    ASSERT_EQ(current(), "tutorialScreen");
+    ASSERT_EQ(current(), game::sceneNames::tutorialScreen);
     ASSERT_TRUE(tapTutorialTarget());
     engine.advance(300);
     ASSERT_TRUE(tapTutorialWrongEmoji());
     engine.advance(1500);
-    ASSERT_EQ(current(), "gameOverScreen");
+    ASSERT_EQ(current(), game::sceneNames::gameOverScreen);
     EXPECT_FALSE(find("replayButton"));
     ASSERT_TRUE(tap("menuButton"));
     engine.advance(1500);
-    ASSERT_EQ(current(), "menuScreen");
+    ASSERT_EQ(current(), game::sceneNames::menuScreen);
 
     ASSERT_TRUE(tap("tutorialButton"));
     engine.advance(700);
     // Two taps between two board checks empty the board; one check may fall between them.
-    for (int attempt = 0; attempt < 10 && current() == "tutorialScreen"; ++attempt) {
+    for (int attempt = 0; attempt < 10 && current() == game::sceneNames::tutorialScreen; ++attempt) {
         tapTutorialTarget();
         tapTutorialTarget();
-        if (current() == "tutorialScreen") engine.advance(300);
+        if (current() == game::sceneNames::tutorialScreen) engine.advance(300);
     }
-    ASSERT_EQ(current(), "congratsFastyScreen");
+    ASSERT_EQ(current(), game::sceneNames::congratsFastyScreen);
     engine.advance(5500);
-    EXPECT_EQ(current(), "menuScreen");
+    EXPECT_EQ(current(), game::sceneNames::menuScreen);
     EXPECT_EQ(storedRecord().json().dump(), recordBefore);
 }
 
@@ -195,12 +196,12 @@ TEST_P(UnlockChain, ACompletedShortGameOpensTheNextButtonOnTheMenuItLeadsTo) {
         record.set(step.opensWith, true);
     });
     engine.advance(2600);
-    ASSERT_EQ(current(), "menuScreen");
+    ASSERT_EQ(current(), game::sceneNames::menuScreen);
     EXPECT_EQ(alphaOf(step.button), 1.0);
     EXPECT_EQ(alphaOf(step.nextButton), 0.5);
     ASSERT_TRUE(tap(step.nextButton));  // locked: nothing happens
     engine.advance(800);
-    ASSERT_EQ(current(), "menuScreen");
+    ASSERT_EQ(current(), game::sceneNames::menuScreen);
 
     ASSERT_TRUE(tap(step.button));
     engine.advance(800);
@@ -217,12 +218,12 @@ TEST_P(UnlockChain, ACompletedShortGameOpensTheNextButtonOnTheMenuItLeadsTo) {
 
 INSTANTIATE_TEST_SUITE_P(
     ShortGames, UnlockChain,
-    ::testing::Values(ChainStep{keys::inGameAnalyticsGameCompletedA2, "playButtonA3", "playScreenA3",
-                                keys::inGameAnalyticsGameCompletedA3, "playButtonB1", "playScreenB1"},
-                      ChainStep{keys::inGameAnalyticsGameCompletedA3, "playButtonB1", "playScreenB1",
-                                keys::inGameAnalyticsGameCompletedB1, "playButtonB2", "playScreenB2"},
-                      ChainStep{keys::inGameAnalyticsGameCompletedB1, "playButtonB2", "playScreenB2",
-                                keys::inGameAnalyticsGameCompletedB2, "playButtonC1", "playScreenC1"}),
+    ::testing::Values(ChainStep{keys::inGameAnalyticsGameCompletedA2, "playButtonA3", game::sceneNames::playScreenA3,
+                                keys::inGameAnalyticsGameCompletedA3, "playButtonB1", game::sceneNames::playScreenB1},
+                      ChainStep{keys::inGameAnalyticsGameCompletedA3, "playButtonB1", game::sceneNames::playScreenB1,
+                                keys::inGameAnalyticsGameCompletedB1, "playButtonB2", game::sceneNames::playScreenB2},
+                      ChainStep{keys::inGameAnalyticsGameCompletedB1, "playButtonB2", game::sceneNames::playScreenB2,
+                                keys::inGameAnalyticsGameCompletedB2, "playButtonC1", game::sceneNames::playScreenC1}),
     [](const auto& test) { return std::string(test.param.scene); });
 
 }  // namespace

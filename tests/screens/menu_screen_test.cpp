@@ -1,4 +1,5 @@
 #include "engine/services/AdClient.h"
+#include "game/SceneNames.h"
 #include "game/screens/MenuScreen.h"
 #include "tests/screens/ScreenTestWorld.h"
 
@@ -18,12 +19,12 @@ public:
 class MenuScreen : public screentest::ScreenTestWorld {
 protected:
     MenuScreen() {
-        registerScreen<game::MenuScreen>("menuScreen");
-        registerFakePlayScreen("playScreenA1");
-        registerFakePlayScreen("playScreenA2");
+        registerScreen<game::MenuScreen>(game::sceneNames::menuScreen);
+        registerFakePlayScreen(game::sceneNames::playScreenA1);
+        registerFakePlayScreen(game::sceneNames::playScreenA2);
     }
     void openMenu() {
-        go("menuScreen", params());
+        go(game::sceneNames::menuScreen, params());
         engine.advance(1000);
     }
     // A rewarded video loaded, on a record whose consent screen was agreed to.
@@ -48,7 +49,7 @@ TEST_F(MenuScreen, TheGameJustLeftOpensTheNextShortGameOnThatVisit) {
         completed.set(keys::inGameAnalyticsGameCompletedA1, true);
         saveRecord(completed);
     };
-    go("playScreenA1", params());
+    go(game::sceneNames::playScreenA1, params());
     engine.advance(20);
     openMenu();
     EXPECT_EQ(playLog.destroys, 1);
@@ -63,11 +64,11 @@ TEST_F(MenuScreen, ALockedButtonIgnoresTapsAndAnOpenOneStartsItsGame) {
     openMenu();
     ASSERT_TRUE(tapControl("playButtonA2"));
     engine.advance(700);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "menuScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::menuScreen);
 
     ASSERT_TRUE(tapControl("playButtonA1"));
     engine.advance(700);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "playScreenA1");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::playScreenA1);
     EXPECT_EQ(playLog.lastShowParams.number("scoreTo"), 0.0);
     EXPECT_EQ(playLog.lastShowParams.number("overlayFrom"), 0.0);
     EXPECT_EQ(playLog.lastShowParams.number("playTimeTo"), 120.0);
@@ -101,13 +102,13 @@ TEST_F(MenuScreen, WithoutConsentTheRewardedVideoButtonIsDisabled) {
 }
 
 TEST_F(MenuScreen, RemovesEveryHiddenSceneOnceTheTitleHasDropped) {
-    go("settingsScreen", params());
+    go(game::sceneNames::settingsScreen, params());
     engine.advance(20);
-    go("menuScreen", params());
+    go(game::sceneNames::menuScreen, params());
     engine.advance(100);
-    EXPECT_NE(engine.scenes.scene("settingsScreen"), nullptr);
+    EXPECT_NE(engine.scenes.scene(game::sceneNames::settingsScreen), nullptr);
     engine.advance(600);
-    EXPECT_EQ(engine.scenes.scene("settingsScreen"), nullptr);
+    EXPECT_EQ(engine.scenes.scene(game::sceneNames::settingsScreen), nullptr);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/screens/GameOverScreen.h"
 #include "game/screens/MenuScreen.h"
 #include "game/screens/OverlayScreen.h"
@@ -8,18 +9,18 @@ namespace {
 class OverlayScreen : public screentest::ScreenTestWorld {
 protected:
     OverlayScreen() {
-        registerScreen<game::OverlayScreen>("overlayScreen");
-        registerScreen<game::MenuScreen>("menuScreen");
-        registerScreen<game::GameOverScreen>("gameOverScreen");
-        registerFakePlayScreen("playScreenA1");
+        registerScreen<game::OverlayScreen>(game::sceneNames::overlayScreen);
+        registerScreen<game::MenuScreen>(game::sceneNames::menuScreen);
+        registerScreen<game::GameOverScreen>(game::sceneNames::gameOverScreen);
+        registerFakePlayScreen(game::sceneNames::playScreenA1);
         pauseAGame();
     }
     // A play screen with the pause overlay standing over it.
     void pauseAGame() {
-        go("playScreenA1", params());
+        go(game::sceneNames::playScreenA1, params());
         engine.advance(20);
-        engine.scenes.showOverlay("overlayScreen", engine::SceneEffect::fromTop, 400,
-                                  params().set("fromGameScreen", std::string("playScreenA1")));
+        engine.scenes.showOverlay(game::sceneNames::overlayScreen, engine::SceneEffect::fromTop, 400,
+                                  params().set("fromGameScreen", std::string(game::sceneNames::playScreenA1)));
         engine.advance(450);
     }
 };
@@ -32,13 +33,13 @@ TEST_F(OverlayScreen, EachButtonPausesOnceAndOnlyCancelResumes) {
         int playScenesMade;
     };
     const Case cases[] = {
-        {"cancelButton", 1, "playScreenA1", 1},
-        {"menuButton", 0, "menuScreen", 1},
-        {"replayButton", 0, "playScreenA1", 2},
+        {"cancelButton", 1, game::sceneNames::playScreenA1, 1},
+        {"menuButton", 0, game::sceneNames::menuScreen, 1},
+        {"replayButton", 0, game::sceneNames::playScreenA1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        go("menuScreen", params());
+        go(game::sceneNames::menuScreen, params());
         engine.advance(20);
         playLog = {};
         pauseAGame();
@@ -63,14 +64,14 @@ TEST_F(OverlayScreen, ReplayRebuildsThePlaySceneWithOverlayFromOne) {
 }
 
 TEST_F(OverlayScreen, APlayScreenThatEndsByItselfReachesGameOverWithoutAResume) {
-    engine.scenes.gotoScene("gameOverScreen", engine::SceneEffect::fromBottom, 400,
+    engine.scenes.gotoScene(game::sceneNames::gameOverScreen, engine::SceneEffect::fromBottom, 400,
                             params()
-                                .set("fromGameScreen", std::string("playScreenA1"))
+                                .set("fromGameScreen", std::string(game::sceneNames::playScreenA1))
                                 .set("fromScore", 40.0)
                                 .set("gemNumberFrom", 20.0)
                                 .set("timeLeftFrom", 0.0));
     engine.advance(500);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "gameOverScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::gameOverScreen);
     EXPECT_EQ(playLog.resumes, 0);
     EXPECT_EQ(playLog.destroys, 1);
     EXPECT_EQ(engine.scenes.overlay(), nullptr);

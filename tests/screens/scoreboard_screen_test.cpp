@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/screens/ScoreboardScreen.h"
 #include "game/record/RecordDefaults.h"
 #include "game/screens/ScreenBackdrops.h"
@@ -21,8 +22,8 @@ const nlohmann::json loggedIn = {{"isError", false}, {"phase", "logged in"}};
 class Scoreboard : public screentest::ScreenTestWorld {
 protected:
     Scoreboard() {
-        registerScreen<game::ScoreboardScreen>("scoreboardScreen");
-        registerFakePlayScreen("menuScreen");
+        registerScreen<game::ScoreboardScreen>(game::sceneNames::scoreboardScreen);
+        registerFakePlayScreen(game::sceneNames::menuScreen);
         saveRecord(game::buildDefaultRecord("01-01-2027", "3.1.1"));
     }
     void change(const std::function<void(game::GameRecord&)>& edit) {
@@ -31,11 +32,11 @@ protected:
         saveRecord(changed);
     }
     void open() {
-        go("scoreboardScreen", params(), 400);
+        go(game::sceneNames::scoreboardScreen, params(), 400);
         engine.advance(500);
     }
     void leave() {
-        go("menuScreen", params(), 400);
+        go(game::sceneNames::menuScreen, params(), 400);
         engine.advance(500);
     }
     void withService() { globalData.gameService = &service; }
@@ -43,7 +44,7 @@ protected:
     // Every text the screen draws, in drawing order.
     std::vector<engine::Node*> texts() {
         std::vector<engine::Node*> found;
-        engine::Scene* scene = engine.scenes.scene("scoreboardScreen");
+        engine::Scene* scene = engine.scenes.scene(game::sceneNames::scoreboardScreen);
         if (!scene) return found;
         std::vector<engine::NodeHandle> pending{scene->view()};
         while (!pending.empty()) {
@@ -89,7 +90,7 @@ TEST_F(Scoreboard, TheAveragesWaitForFiveGamesAndMostCrushedForTwenty) {
         EXPECT_EQ(countText("10.0"), c.waiting == 0 ? 1u : 0u) << c.games;
         EXPECT_EQ(countText("Most crushed"), c.hasMostCrushed ? 1u : 0u) << c.games;
         leave();
-        engine.scenes.removeScene("scoreboardScreen");
+        engine.scenes.removeScene(game::sceneNames::scoreboardScreen);
     }
 }
 
@@ -119,7 +120,7 @@ TEST_F(Scoreboard, TheStarChainDecidesWhichLevelTextsBlink) {
         EXPECT_EQ(textNode(level)->text.fontSize, 30.0) << level;
     }
     leave();
-    engine.scenes.removeScene("scoreboardScreen");
+    engine.scenes.removeScene(game::sceneNames::scoreboardScreen);
     change([](game::GameRecord& r) { r.set(keys::inGameAnalyticsGameCompletedA, true); });
     open();
     EXPECT_EQ(textNode("12 / 19")->text.fontSize, 45.0);
@@ -157,7 +158,7 @@ TEST_P(ScoreboardPalettes, TheCompletedStarAndTheBlinkingLevelsRead) {
     });
     open();
     const engine::Node* star = nullptr;
-    std::vector<engine::NodeHandle> pending{engine.scenes.scene("scoreboardScreen")->view()};
+    std::vector<engine::NodeHandle> pending{engine.scenes.scene(game::sceneNames::scoreboardScreen)->view()};
     while (!pending.empty() && !star) {
         const engine::Node* node = engine.displayList.get(pending.back());
         pending.pop_back();
@@ -238,16 +239,16 @@ TEST_F(Scoreboard, AResetWritesExactlyItsArenasResumeDefaults) {
         game::GameRecord defaults = game::buildDefaultRecord("01-01-2027", "3.1.1");
         for (const std::string& key : c.keys) EXPECT_EQ(record().json()[key], defaults.json()[key]) << key;
         leave();
-        engine.scenes.removeScene("scoreboardScreen");
+        engine.scenes.removeScene(game::sceneNames::scoreboardScreen);
     }
 }
 
 // A play screen left hidden writes its game when it is removed; the
 // scoreboard shows that game.
 TEST_F(Scoreboard, RemovesTheHiddenScenesBeforeReadingTheRecord) {
-    registerFakePlayScreen("playScreenA");
+    registerFakePlayScreen(game::sceneNames::playScreenA);
     playLog.onDestroy = [this] { change([](game::GameRecord& r) { r.set(keys::inGameAnalyticsHighestScore, 77); }); };
-    go("playScreenA", params());
+    go(game::sceneNames::playScreenA, params());
     engine.advance(20);
     open();
     EXPECT_EQ(playLog.destroys, 1);
@@ -277,7 +278,7 @@ TEST_F(Scoreboard, TheIndicatorMatchesTheRecordFromTheFirstVisitOn) {
             EXPECT_EQ(isShown("gpgsLoggedOutButton"), !isSignedIn) << phase << isFirstVisit;
             EXPECT_FALSE(record().get(keys::gpgsDataFirstCheck));
             leave();
-            engine.scenes.removeScene("scoreboardScreen");
+            engine.scenes.removeScene(game::sceneNames::scoreboardScreen);
         }
     }
     // Syncs reach the cloud only while signed in: once on each visit signed in.
@@ -300,7 +301,7 @@ TEST_F(Scoreboard, TheIndicatorPollSeesASignInWithinItsThreeRounds) {
         EXPECT_EQ(isShown("gpgsLoggedInButton"), answerMs < 1500.0) << answerMs;
         EXPECT_EQ(isShown("gpgsLoggedOutButton"), answerMs > 1500.0) << answerMs;
         leave();
-        engine.scenes.removeScene("scoreboardScreen");
+        engine.scenes.removeScene(game::sceneNames::scoreboardScreen);
     }
 }
 
@@ -345,7 +346,7 @@ TEST_F(Scoreboard, ALateSignInResultChangesOnlyTheSignInState) {
     open();
     ASSERT_TRUE(tapControl("inGameLeaderboards"));
     leave();
-    engine.scenes.removeScene("scoreboardScreen");
+    engine.scenes.removeScene(game::sceneNames::scoreboardScreen);
     change([](game::GameRecord& r) { r.set(keys::inGameAnalyticsTotalGamePlayed, 7); });
     service.signIns[0].listener(loggedIn);
     EXPECT_EQ(record().get(keys::gpgsDataUserPref), "logged in");

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/screens/LanguageSelectorScreen.h"
 #include "game/screens/ScreenBackdrops.h"
 #include "game/screens/SettingsScreen.h"
@@ -23,9 +24,11 @@ const nlohmann::json signedIn{{"isError", false}, {"phase", "logged in"}};
 class SettingsScreenTest : public screentest::ScreenTestWorld {
 protected:
     SettingsScreenTest() {
-        registerScreen<game::SettingsScreen>("settingsScreen");
-        registerScreen<game::LanguageSelectorScreen>("languageSelectorScreen");
-        for (const char* scene : {"menuScreen", "myAccountScreen", "creditScreen"}) registerFakePlayScreen(scene);
+        registerScreen<game::SettingsScreen>(game::sceneNames::settingsScreen);
+        registerScreen<game::LanguageSelectorScreen>(game::sceneNames::languageSelectorScreen);
+        for (const char* scene :
+             {game::sceneNames::menuScreen, game::sceneNames::myAccountScreen, game::sceneNames::creditScreen})
+            registerFakePlayScreen(scene);
         saveRecord(game::buildDefaultRecord("01-02-2026", "3.1.1"));
     }
     void useService() { globalData.gameService = &service; }
@@ -35,7 +38,7 @@ protected:
         saveRecord(changed);
     }
     void open() {
-        go("settingsScreen", params().set("languagePref", std::string("de")), 400);
+        go(game::sceneNames::settingsScreen, params().set("languagePref", std::string("de")), 400);
         engine.advance(400);
     }
     void press(const std::string& id) {
@@ -61,12 +64,13 @@ protected:
         engine.advance(800);
     }
     const engine::Node* disc() {
-        const engine::Node* view = engine.displayList.get(engine.scenes.scene("settingsScreen")->view());
+        const engine::Node* view =
+            engine.displayList.get(engine.scenes.scene(game::sceneNames::settingsScreen)->view());
         const engine::Node* visit = engine.displayList.get(view->children.front());
         return engine.displayList.get(visit->children.front());
     }
     const engine::Node* title() const {
-        std::vector<engine::NodeHandle> pending{engine.scenes.scene("settingsScreen")->view()};
+        std::vector<engine::NodeHandle> pending{engine.scenes.scene(game::sceneNames::settingsScreen)->view()};
         while (!pending.empty()) {
             const engine::Node* node = engine.displayList.get(pending.back());
             pending.pop_back();
@@ -142,7 +146,7 @@ TEST_F(SettingsScreenTest, ALateSignInResultAfterALanguageChangeKeepsTheLanguage
     press("soundOn");
     press("cloudUpload");
     press("languageSelector");
-    ASSERT_EQ(engine.scenes.currentSceneName(), "languageSelectorScreen");
+    ASSERT_EQ(engine.scenes.currentSceneName(), game::sceneNames::languageSelectorScreen);
     pickRowsBelow(2);  // from "Deutsch" to "Français"
     ASSERT_EQ(record().get(keys::gameSettingsLanguageUserPref), "fr");
     const game::GameRecord beforeResult = record();
@@ -225,7 +229,7 @@ TEST_F(SettingsScreenTest, TheSoundSwitchSwapsItsImagesAndSavesOnlyItsKeyAtOnce)
 
 TEST_F(SettingsScreenTest, TheNightSwitchRefillsTheDiscAtOnceAndLeavesTheStars) {
     open();
-    const engine::Node* view = engine.displayList.get(engine.scenes.scene("settingsScreen")->view());
+    const engine::Node* view = engine.displayList.get(engine.scenes.scene(game::sceneNames::settingsScreen)->view());
     const std::size_t objectsBefore = engine.displayList.get(view->children.front())->children.size();
     const game::BackdropDisc night =
         game::screenBackdrop(game::BackdropScreen::settings, engine.metrics(), true).disc;
@@ -270,7 +274,7 @@ TEST_P(SettingsWebLinks, OpenTheirAddressOnceScrolledIntoView) {
     scrollToEnd();
     press(GetParam().button);
     EXPECT_EQ(backend.openedUrls, std::vector<std::string>{GetParam().address});
-    EXPECT_EQ(engine.scenes.currentSceneName(), "settingsScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::settingsScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,14 +322,14 @@ TEST_P(SettingsNavigation, ChangesSceneCarryingTheLanguage) {
     open();
     press(GetParam().button);
     EXPECT_EQ(engine.scenes.currentSceneName(), GetParam().scene);
-    if (std::string(GetParam().scene) != "languageSelectorScreen") {
+    if (std::string(GetParam().scene) != game::sceneNames::languageSelectorScreen) {
         EXPECT_EQ(playLog.lastShowParams.text("languagePref"), "de");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SettingsNavigation,
-                         ::testing::Values(NavigationCase{"languageSelector", "languageSelectorScreen"},
-                                           NavigationCase{"myAccount", "myAccountScreen"},
-                                           NavigationCase{"credit", "creditScreen"}));
+                         ::testing::Values(NavigationCase{"languageSelector", game::sceneNames::languageSelectorScreen},
+                                           NavigationCase{"myAccount", game::sceneNames::myAccountScreen},
+                                           NavigationCase{"credit", game::sceneNames::creditScreen}));
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/screens/CongratsFastyScreen.h"
 #include "game/screens/TutorialScreen.h"
 #include "tests/screens/ScreenTestWorld.h"
@@ -16,14 +17,17 @@ class Tutorial : public screentest::ScreenTestWorld {
 protected:
     Tutorial() {
         context.sheets = game::loadSharedSheets(backend);
-        registerScreen<game::TutorialScreen>("tutorialScreen");
-        registerFakePlayScreen("gameOverScreen");
-        registerFakePlayScreen("congratsFastyScreen");
-        registerFakePlayScreen("menuScreen");
+        registerScreen<game::TutorialScreen>(game::sceneNames::tutorialScreen);
+        registerFakePlayScreen(game::sceneNames::gameOverScreen);
+        registerFakePlayScreen(game::sceneNames::congratsFastyScreen);
+        registerFakePlayScreen(game::sceneNames::menuScreen);
     }
-    void open(int scoreTo) { go("tutorialScreen", params().set("scoreTo", static_cast<double>(scoreTo))); }
+    void open(int scoreTo) {
+        go(game::sceneNames::tutorialScreen, params().set("scoreTo", static_cast<double>(scoreTo)));
+    }
     const game::TutorialState& state() const {
-        return static_cast<const game::TutorialScreen*>(engine.scenes.scene("tutorialScreen"))->tutorialState();
+        return static_cast<const game::TutorialScreen*>(engine.scenes.scene(game::sceneNames::tutorialScreen))
+            ->tutorialState();
     }
     const std::string& current() const { return engine.scenes.currentSceneName(); }
 
@@ -78,7 +82,7 @@ TEST_P(TutorialScenarios, EndsWithTheScoreStageAndHintsOfTheRules) {
         case Act::waitForZero: waitForTheClockToRunOut(); break;
         }
     }
-    EXPECT_EQ(current(), "tutorialScreen");
+    EXPECT_EQ(current(), game::sceneNames::tutorialScreen);
     EXPECT_EQ(state().score, scenario.score);
     EXPECT_EQ(state().stageNumber, scenario.stageNumber);
     EXPECT_EQ(state().board.size(), scenario.emojiOnBoard);
@@ -117,7 +121,7 @@ TEST_F(Tutorial, TwoFastTapsEmptyTheBoardBeforeItsCheckAndLeadToTheFastNotice) {
     tapTarget();
     ASSERT_EQ(state().board.size(), 1u);
     tapTarget();
-    EXPECT_EQ(current(), "congratsFastyScreen");
+    EXPECT_EQ(current(), game::sceneNames::congratsFastyScreen);
     EXPECT_EQ(state().emojiSavedNumber, 2);
     engine.advance(6000);
     EXPECT_EQ(changes, (std::vector<std::string>{"scene tutorialScreen", "scene congratsFastyScreen"}));
@@ -142,11 +146,11 @@ TEST_P(TutorialWrongTaps, LeadToGameOverAfterOneSecondInTheTutorialForm) {
     EXPECT_EQ(state().score, scoreAtTheTap);
 
     engine.advance(1000.0 - 4.0 * frameMs - 1.0);
-    EXPECT_EQ(current(), "tutorialScreen");
+    EXPECT_EQ(current(), game::sceneNames::tutorialScreen);
     engine.advance(2.0);
-    ASSERT_EQ(current(), "gameOverScreen");
+    ASSERT_EQ(current(), game::sceneNames::gameOverScreen);
     const engine::SceneParams& handed = playLog.lastShowParams;
-    EXPECT_EQ(handed.text("fromGameScreen"), "tutorialScreen");
+    EXPECT_EQ(handed.text("fromGameScreen"), game::sceneNames::tutorialScreen);
     EXPECT_EQ(handed.number("fromScore"), wrong.fromScore);
     EXPECT_EQ(handed.number("gemNumberFrom"), 0.0);
     EXPECT_EQ(handed.number("emojiSavedFrom"), 0.0);
@@ -173,8 +177,8 @@ TEST_F(Tutorial, LeavesTheRecordByteForByteAsItWas) {
     tapTarget();
     tapWrong();
     engine.advance(1100);
-    ASSERT_EQ(current(), "gameOverScreen");
-    engine.scenes.removeScene("tutorialScreen");
+    ASSERT_EQ(current(), game::sceneNames::gameOverScreen);
+    engine.scenes.removeScene(game::sceneNames::tutorialScreen);
     EXPECT_EQ(testing_support::readFileText(folder.path() / "gameData.json"), before);
 }
 
@@ -197,7 +201,7 @@ TEST_F(Tutorial, HintsAreRedrawnTwoHundredMsAfterACorrectTap) {
 TEST_F(Tutorial, AHintDelayDueAfterTheSceneIsRemovedDoesNothing) {
     open(0);
     engine.advance(100);
-    engine.scenes.removeScene("tutorialScreen");
+    engine.scenes.removeScene(game::sceneNames::tutorialScreen);
     engine.step(frameMs);
     const std::size_t left = engine.displayList.liveCount();
     engine.advance(1000);
@@ -207,8 +211,8 @@ TEST_F(Tutorial, AHintDelayDueAfterTheSceneIsRemovedDoesNothing) {
 class FastNotice : public screentest::ScreenTestWorld {
 protected:
     FastNotice() {
-        registerScreen<game::CongratsFastyScreen>("congratsFastyScreen");
-        registerFakePlayScreen("menuScreen");
+        registerScreen<game::CongratsFastyScreen>(game::sceneNames::congratsFastyScreen);
+        registerFakePlayScreen(game::sceneNames::menuScreen);
         engine.scenes.setTrace([this](const std::string& line) { changes.push_back(line); });
         backend.setBackgroundColor({0.99, 0.99, 0.99, 1.0});
     }
@@ -216,18 +220,19 @@ protected:
 };
 
 TEST_F(FastNotice, StandsOnBlackForFiveSecondsThenTheMenu) {
-    go("congratsFastyScreen", params());
+    go(game::sceneNames::congratsFastyScreen, params());
     EXPECT_EQ(backend.backgroundColor, (engine::Color{0.0, 0.0, 0.0, 1.0}));
     engine.advance(5000.0 - frameMs);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "congratsFastyScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::congratsFastyScreen);
     engine.advance(2.0 * frameMs);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "menuScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::menuScreen);
 }
 
 TEST_F(FastNotice, LeftEarlyItBringsNoSecondChangeToTheMenu) {
-    go("congratsFastyScreen", params());
+    go(game::sceneNames::congratsFastyScreen, params());
     engine.advance(1000);
-    engine.scenes.gotoScene("menuScreen", engine::SceneEffect::fromTop, 400, params());  // the back key's way
+    engine.scenes.gotoScene(game::sceneNames::menuScreen, engine::SceneEffect::fromTop, 400,
+                            params());  // the back key's way
     engine.advance(6000);
     EXPECT_EQ(changes, (std::vector<std::string>{"scene congratsFastyScreen", "scene menuScreen"}));
 }

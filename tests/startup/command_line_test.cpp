@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/startup/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RejectedCommandLines,
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     std::optional<game::CommandLine> options = game::parseCommandLine(
-        {"--headless", "--size", "1536x2048", "--data-dir", "/tmp/d", "--cloud-dir", "/tmp/c", "--seed", "42", "--scene", "menuScreen",
-         "--screenshot", "out.png", "--at", "1500", "--trace"},
+        {"--headless", "--size", "1536x2048", "--data-dir", "/tmp/d", "--cloud-dir", "/tmp/c", "--seed", "42",
+         "--scene", game::sceneNames::menuScreen, "--screenshot", "out.png", "--at", "1500", "--trace"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -53,7 +54,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->dataDir, "/tmp/d");
     EXPECT_EQ(options->cloudDir, "/tmp/c");
     EXPECT_EQ(options->seed, 42u);
-    EXPECT_EQ(options->scene, "menuScreen");
+    EXPECT_EQ(options->scene, game::sceneNames::menuScreen);
     EXPECT_EQ(options->screenshotPath, "out.png");
     EXPECT_EQ(options->screenshotAtMs, 1500.0);
 }

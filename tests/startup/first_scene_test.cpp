@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/startup/firstScene.h"
 
 #include "tests/support/StartupHarness.h"
@@ -46,20 +47,19 @@ TEST_P(FirstSceneTest, ChoosesTheSceneAndStartsWhatConsentAllows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launches, FirstSceneTest,
-    ::testing::Values(
-        // A new player: the splash, no ad client, analytics only with consent.
-        FirstSceneCase{false, 0, false, false, "developedByScreen", false, false},
-        FirstSceneCase{false, 0, true, true, "developedByScreen", false, true},
-        // A counted game without agreement: the consent screen, and nothing starts.
-        FirstSceneCase{false, 1, true, true, "consentPopUpScreen", false, false},
-        FirstSceneCase{false, 7, false, false, "consentPopUpScreen", false, false},
-        // Agreed: the ad client starts with the ad consent, whichever it is.
-        FirstSceneCase{true, 0, false, false, "developedByScreen", true, false},
-        FirstSceneCase{true, 3, true, false, "developedByScreen", true, false},
-        FirstSceneCase{true, 3, false, true, "developedByScreen", true, true},
-        FirstSceneCase{true, 12, true, true, "developedByScreen", true, true}));
+INSTANTIATE_TEST_SUITE_P(Launches, FirstSceneTest,
+                         ::testing::Values(
+                             // A new player: the splash, no ad client, analytics only with consent.
+                             FirstSceneCase{false, 0, false, false, game::sceneNames::developedByScreen, false, false},
+                             FirstSceneCase{false, 0, true, true, game::sceneNames::developedByScreen, false, true},
+                             // A counted game without agreement: the consent screen, and nothing starts.
+                             FirstSceneCase{false, 1, true, true, game::sceneNames::consentPopUpScreen, false, false},
+                             FirstSceneCase{false, 7, false, false, game::sceneNames::consentPopUpScreen, false, false},
+                             // Agreed: the ad client starts with the ad consent, whichever it is.
+                             FirstSceneCase{true, 0, false, false, game::sceneNames::developedByScreen, true, false},
+                             FirstSceneCase{true, 3, true, false, game::sceneNames::developedByScreen, true, false},
+                             FirstSceneCase{true, 3, false, true, game::sceneNames::developedByScreen, true, true},
+                             FirstSceneCase{true, 12, true, true, game::sceneNames::developedByScreen, true, true}));
 
 TEST(FirstSceneParamsTest, CarryTheLanguageAndTheSixSheetHandles) {
     testing_support::StartupHarness harness;
@@ -72,7 +72,8 @@ TEST(FirstSceneParamsTest, CarryTheLanguageAndTheSixSheetHandles) {
         void create(const engine::SceneParams& params) override { out = params; }
         engine::SceneParams& out;
     };
-    harness.engine.scenes.registerScene("developedByScreen", [&] { return std::make_unique<Probe>(received); });
+    harness.engine.scenes.registerScene(game::sceneNames::developedByScreen,
+                                        [&] { return std::make_unique<Probe>(received); });
 
     game::openFirstScene(harness.context, record, "");
 
@@ -87,9 +88,9 @@ TEST(FirstSceneParamsTest, ARequestedSceneOpensInsteadOnceTheClientsHaveStarted)
     testing_support::StartupHarness harness;
     game::GameRecord record = harness.saveRecord([](game::GameRecord& r) { r.set(consentPopUpShownOnce, true); });
 
-    game::openFirstScene(harness.context, record, "scoreboardScreen");
+    game::openFirstScene(harness.context, record, game::sceneNames::scoreboardScreen);
 
-    EXPECT_EQ(harness.engine.scenes.currentSceneName(), "scoreboardScreen");
+    EXPECT_EQ(harness.engine.scenes.currentSceneName(), game::sceneNames::scoreboardScreen);
     EXPECT_EQ(harness.adClient.starts, 1);
 }
 

@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/startup/main.h"
 
 #include "game/startup/Game.h"
@@ -52,7 +53,7 @@ TEST_F(StartupTest, AFirstLaunchBuildsTheRecordReadsTheLocaleAndMirrorsTheRecord
     auto game = game::startGame(engine, options());
 
     EXPECT_EQ(game->context().currentLanguage, "es");
-    EXPECT_EQ(engine.scenes.currentSceneName(), "developedByScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::developedByScreen);
     game::GameRecord record = storedRecord();
     EXPECT_TRUE(record.get(gameSettingsLanguageOSRead));
     EXPECT_EQ(record.get(gameSettingsLanguageUserPref), "es");
@@ -126,18 +127,19 @@ TEST_F(StartupTest, AnUnreadableRecordThatCannotBeKeptAsideOutlivesAWholeLaunch)
 
 TEST_F(StartupTest, TheBackKeyRouterIsInstalled) {
     auto game = game::startGame(engine, options());
-    engine.scenes.gotoScene("scoreboardScreen", engine::SceneEffect::none, 0, game->context().sceneParams());
+    engine.scenes.gotoScene(game::sceneNames::scoreboardScreen, engine::SceneEffect::none, 0,
+                            game->context().sceneParams());
 
     EXPECT_TRUE(engine.key({"back", "up"}));
-    EXPECT_EQ(engine.scenes.currentSceneName(), "menuScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::menuScreen);
     EXPECT_FALSE(engine.key({"back", "up"}));
 }
 
 TEST_F(StartupTest, ARequestedFirstSceneOpensInsteadOfTheSplash) {
     game::StartupOptions startup = options();
-    startup.firstScene = "settingsScreen";
+    startup.firstScene = game::sceneNames::settingsScreen;
     auto game = game::startGame(engine, startup);
-    EXPECT_EQ(engine.scenes.currentSceneName(), "settingsScreen");
+    EXPECT_EQ(engine.scenes.currentSceneName(), game::sceneNames::settingsScreen);
 }
 
 TEST_F(StartupTest, AnUnknownFirstSceneIsRefusedBeforeTheRecordIsTouched) {
@@ -185,15 +187,16 @@ TEST_F(StartupTest, AFolderThatCannotHoldTheRecordIsRefused) {
 TEST_F(StartupTest, TheGameTakesItsScenesWithItWhenItEnds) {
     auto game = game::startGame(engine, options());
     // The scoreboard's service area cancels its timer through the context when it goes.
-    for (const char* scene : {"menuScreen", "scoreboardScreen"}) {
+    for (const char* scene : {game::sceneNames::menuScreen, game::sceneNames::scoreboardScreen}) {
         engine.scenes.gotoScene(scene, engine::SceneEffect::none, 0, game->context().sceneParams());
         engine.advance(500);
     }
-    ASSERT_NE(engine.scenes.scene("scoreboardScreen"), nullptr);
+    ASSERT_NE(engine.scenes.scene(game::sceneNames::scoreboardScreen), nullptr);
     const std::string recordBefore = testing_support::readFileText(dataDir / "gameData.json");
 
     game.reset();
-    for (const char* scene : {"scoreboardScreen", "menuScreen"}) EXPECT_EQ(engine.scenes.scene(scene), nullptr) << scene;
+    for (const char* scene : {game::sceneNames::scoreboardScreen, game::sceneNames::menuScreen})
+        EXPECT_EQ(engine.scenes.scene(scene), nullptr) << scene;
     // Dropped, not left: nothing a scene writes on its way out is written.
     EXPECT_EQ(testing_support::readFileText(dataDir / "gameData.json"), recordBefore);
     engine.advance(1000);

@@ -1,5 +1,6 @@
 #include "tests/support/PlayDriver.h"
 
+#include "game/SceneNames.h"
 #include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
 #include "game/startup/BuiltInPlayer.h"
@@ -29,7 +30,7 @@ public:
         driver.arrivals.push_back(name());
         driver.lastArrivalParams = params;
         // As the real screen does, the game-over screen removes the play scene it came from.
-        if (name() == "gameOverScreen") {
+        if (name() == game::sceneNames::gameOverScreen) {
             if (std::optional<std::string> from = params.text("fromGameScreen"))
                 driver.engine.scenes.removeScene(*from);
         }
@@ -55,7 +56,8 @@ PlayDriver::PlayDriver(std::uint32_t seed, int pixelWidth, int pixelHeight)
     writeRecord(game::buildDefaultRecord("27-12-2026", "3.1.1"));
     for (const game::PlayScreenEntry& play : game::playScreens)
         engine.scenes.registerScene(std::string(play.sceneName), game::playScreenFactory(context, play.config));
-    for (const char* name : {"gameOverScreen", "congratScreen", "menuScreen", "overlayScreen"})
+    for (const char* name : {game::sceneNames::gameOverScreen, game::sceneNames::congratScreen,
+                             game::sceneNames::menuScreen, game::sceneNames::overlayScreen})
         engine.scenes.registerScene(name, [this] { return std::make_unique<ArrivalScene>(*this); });
 }
 

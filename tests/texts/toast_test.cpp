@@ -1,3 +1,4 @@
+#include "game/SceneNames.h"
 #include "game/texts/Toast.h"
 
 #include "engine/null/NullBackend.h"
@@ -65,9 +66,9 @@ TEST_F(ToastTest, PanelIsAWhiteOutlinedCardAsWideAsTheScreenOnTheTopLayer) {
 }
 
 TEST_F(ToastTest, StaysAcrossASceneChange) {
-    engine.scenes.gotoScene("menuScreen", engine::SceneEffect::crossFade, 500, {});
+    engine.scenes.gotoScene(game::sceneNames::menuScreen, engine::SceneEffect::crossFade, 500, {});
     toast.show("5 life gems added");
-    engine.scenes.gotoScene("settingsScreen", engine::SceneEffect::fromTop, 400, {});
+    engine.scenes.gotoScene(game::sceneNames::settingsScreen, engine::SceneEffect::fromTop, 400, {});
     engine.advance(1000);
     EXPECT_EQ(shownText(), "5 life gems added");
 }

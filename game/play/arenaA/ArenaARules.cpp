@@ -1,4 +1,5 @@
 #include "game/play/arenaA/ArenaARules.h"
+#include "game/SceneNames.h"
 
 #include <array>
 
@@ -40,12 +41,12 @@ constexpr std::array<int, 5> a3Changes{60, 130, 200, 270, 345};
 }  // namespace
 
 constinit const ScoreBandRules playScreenARules{
-    "playScreenA", 1, 19, 19, 30, aChanges, aWidths, tapPoints, aBonuses, aStarLevels, false};
+    sceneNames::playScreenA, 1, 19, 19, 30, aChanges, aWidths, tapPoints, aBonuses, aStarLevels, false};
 constinit const ScoreBandRules playScreenA1Rules{
-    "playScreenA1", 1, 6, 6, 30, a1Changes, a1Widths, tapPoints, {}, {}, false};
+    sceneNames::playScreenA1, 1, 6, 6, 30, a1Changes, a1Widths, tapPoints, {}, {}, false};
 constinit const ScoreBandRules playScreenA2Rules{
-    "playScreenA2", 7, 11, 5, 60, a2Changes, fiveLevelProgressWidths, tapPoints, {}, {}, false};
+    sceneNames::playScreenA2, 7, 11, 5, 60, a2Changes, fiveLevelProgressWidths, tapPoints, {}, {}, false};
 constinit const ScoreBandRules playScreenA3Rules{
-    "playScreenA3", 12, 16, 5, 80, a3Changes, fiveLevelProgressWidths, tapPoints, {}, {}, false};
+    sceneNames::playScreenA3, 12, 16, 5, 80, a3Changes, fiveLevelProgressWidths, tapPoints, {}, {}, false};
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/play/arenaB/ArenaBRules.h"
+#include "game/SceneNames.h"
 
 #include <array>
 
@@ -31,12 +32,12 @@ constexpr std::array<int, 1> b2StarLevels{2};
 
 }  // namespace
 
-constinit const ScoreBandRules playScreenBRules{"playScreenB", 1, 15, 15, 120, bChanges, bWidths, tapPoints, bBonuses,
-                                                bStarLevels, true};
+constinit const ScoreBandRules playScreenBRules{
+    sceneNames::playScreenB, 1, 15, 15, 120, bChanges, bWidths, tapPoints, bBonuses, bStarLevels, true};
 // A deal past the last threshold lays no board, so it logs no "level_up".
-constinit const ScoreBandRules playScreenB1Rules{"playScreenB1", 1, 5, 5, 80, b1Changes, fiveLevelProgressWidths,
-                                                 tapPoints, {}, b1StarLevels, true, false};
-constinit const ScoreBandRules playScreenB2Rules{"playScreenB2", 6, 10, 5, 85, b2Changes, fiveLevelProgressWidths,
-                                                 tapPoints, {}, b2StarLevels, true, false};
+constinit const ScoreBandRules playScreenB1Rules{
+    sceneNames::playScreenB1, 1, 5, 5, 80, b1Changes, fiveLevelProgressWidths, tapPoints, {}, b1StarLevels, true, false};
+constinit const ScoreBandRules playScreenB2Rules{
+    sceneNames::playScreenB2, 6, 10, 5, 85, b2Changes, fiveLevelProgressWidths, tapPoints, {}, b2StarLevels, true, false};
 
 }  // namespace game

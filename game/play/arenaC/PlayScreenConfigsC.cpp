@@ -1,5 +1,6 @@
 #include "game/play/arenaC/PlayScreenConfigsC.h"
 
+#include "game/SceneNames.h"
 #include "game/play/GameServiceReports.h"
 #include "game/play/arenaC/ArenaCDealer.h"
 #include "game/play/arenaC/ArenaCMotions.h"
@@ -52,8 +53,8 @@ PlayScreenConfig arenaCRow(std::string_view sceneName, const arenaC::ArenaCLevel
 }
 
 PlayScreenConfig fullArenaC() {
-    PlayScreenConfig row =
-        arenaCRow("playScreenC", arenaC::playScreenCLevels, playScreenCDealer, keys::inGameAnalyticsGameCompletedC);
+    PlayScreenConfig row = arenaCRow(sceneNames::playScreenC, arenaC::playScreenCLevels, playScreenCDealer,
+                                     keys::inGameAnalyticsGameCompletedC);
     row.resumeKeys = &arenaCResumeKeys;
     row.maxLevelKey = &keys::inGameAnalyticsMaxLevelReachedC;
     row.reportsToGameService = true;
@@ -67,7 +68,7 @@ PlayScreenConfig fullArenaC() {
 }  // namespace
 
 const PlayScreenConfig playScreenCConfig = fullArenaC();
-const PlayScreenConfig playScreenC1Config =
-    arenaCRow("playScreenC1", arenaC::playScreenC1Levels, playScreenC1Dealer, keys::inGameAnalyticsGameCompletedC1);
+const PlayScreenConfig playScreenC1Config = arenaCRow(sceneNames::playScreenC1, arenaC::playScreenC1Levels,
+                                                      playScreenC1Dealer, keys::inGameAnalyticsGameCompletedC1);
 
 }  // namespace game
