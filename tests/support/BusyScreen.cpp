@@ -1,5 +1,6 @@
 #include "tests/support/BusyScreen.h"
 
+#include "game/SceneNames.h"
 #include "game/SceneRegistry.h"
 #include "game/play/EndOfGame.h"
 #include "game/play/PlayScreen.h"
@@ -39,7 +40,7 @@ BusyScreen::BusyScreen(engine::Backend& backend, const BusyEntry& busy, double s
     game::registerScenes(context);
     engine::SceneParams params = context.sceneParams();
     params.set("scoreTo", entry.arena ? 0.0 : entry.score).set("overlayFrom", 0.0).set("playTimeTo", 30.0);
-    const std::string scene = entry.arena ? std::string(entry.arena->sceneName) : "tutorialScreen";
+    const std::string scene = entry.arena ? std::string(entry.arena->sceneName) : game::sceneNames::tutorialScreen;
     engine.scenes.gotoScene(scene, engine::SceneEffect::none, 0.0, std::move(params));
     engine.advance(settleMs);
 }
