@@ -1,7 +1,6 @@
 #include "game/startup/Game.h"
 
 #include "BuildSettings.h"
-#include "game/startup/fillGlobalData.h"
 
 namespace game {
 
@@ -26,8 +25,12 @@ Game::~Game() { gameContext.engine.scenes.dropAll(); }
 // On a desktop the local game service is the platform's own, so the table
 // always gets one.
 void Game::fillGlobalData() {
-    ServiceClients clients{&adClient, &toast, &recordStore, &analytics, &gameService};
-    game::fillGlobalData(globalData, clients, settings::adAppKey);
+    globalData.adClient = &adClient;
+    globalData.toast = &toast;
+    globalData.recordStore = &recordStore;
+    globalData.adAppKey = settings::adAppKey;
+    globalData.analytics = &analytics;
+    globalData.gameService = &gameService;
 }
 
 bool Game::handlePlatformKey(const engine::KeyEvent& event) {

@@ -24,7 +24,8 @@ public:
     Game& operator=(const Game&) = delete;
 
     GameContext& context() { return gameContext; }
-    // Hands the clients to the shared table.
+    // Hands the clients and the ad key to the shared table; the rest keeps
+    // the table's own defaults.
     void fillGlobalData();
     // The platform's own screens (the service's lists, a playing advert)
     // sit above the game and take the back key before it.
