@@ -1,5 +1,6 @@
 #include "game/play/PlayEngine.h"
 
+#include "game/image/EmojiNumbering.h"
 #include "game/play/EmitterSets.h"
 #include "game/play/PlayPalette.h"
 #include "game/play/randomNumberTable.h"
@@ -19,7 +20,9 @@ PlayEngine::PlayEngine(GameContext& context, const PlayScreenConfig& config, con
       ownTag(config.sceneName),
       sceneView(view),
       sheets(std::move(sheets)),
-      settings(settings) {
+      settings(settings),
+      presenter(context.engine, view, ownTag, {emojiBoard, target, playView.targetEmojiImage}, boardLook(),
+                [this](const engine::TouchEvent& event) { return emojiTapped(event); }) {
     playState.gemNumber = settings.lifeGems;
     playState.currentHighestScore = settings.highestScore;
     playState.averageReactionTimeTotal = settings.averageReactionTime;
@@ -245,6 +248,20 @@ LayoutArea PlayEngine::layoutArea() const {
     const engine::ContentMetrics& metrics = engine.metrics();
     return {metrics.originX,     metrics.originY,      metrics.visibleWidth,
             metrics.visibleHeight, metrics.contentWidth, metrics.contentHeight};
+}
+
+BoardLook PlayEngine::boardLook() const {
+    const engine::ContentMetrics& metrics = engine.metrics();
+    BoardLook look;
+    look.imageOf = [this](int emojiNumber) -> std::optional<EmojiImage> {
+        const std::optional<EmojiFrame> frame = emojiFrame(emojiNumber);
+        if (!frame) return std::nullopt;
+        return EmojiImage{sheetFor(frame->sheet), frame->frame};
+    };
+    look.missingEmoji = {metrics.centerX(), metrics.centerY(), metrics.visibleWidth - 10.0};
+    look.targetGrowth = engine::Easing::inOutBack;
+    look.tappedShrinkScale = 0.01;
+    return look;
 }
 
 engine::ImageSheetHandle PlayEngine::sheetFor(int sheetNumber) const {

@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/audio/Sound.h"
 #include "game/play/Board.h"
+#include "game/play/BoardPresenter.h"
 #include "game/play/BoardDealer.h"
 #include "game/play/CountdownDial.h"
 #include "game/play/EndOfGame.h"
@@ -90,7 +91,6 @@ private:
     void cancelOwnTweens();
 
     void drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement& slot);
-    void destroyAllEmoji();
     void colorChange(engine::Color from, engine::Color to);
     // The far disc shows only around the near one while it grows; once the
     // near disc covers the screen, drawing the far one would fill it for nothing.
@@ -110,7 +110,6 @@ private:
     void tableCheck();
 
     void emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot);
-    void cancelEffects(const BoardEmoji& emoji);
     void correctTap(BoardEmoji& emoji);
     void wrongTap(BoardEmoji& emoji);
     void putUpTouchBlocker();
@@ -126,6 +125,7 @@ private:
     engine::ImageSheetHandle sheetFor(int sheetNumber) const;
     std::optional<engine::Point> positionOf(int emojiNumber);
     LayoutArea layoutArea() const;
+    BoardLook boardLook() const;
     StarField starField() const;
     engine::Node* node(engine::NodeHandle handle) { return engine.displayList.get(handle); }
 
@@ -146,6 +146,7 @@ private:
     PlayView playView;
     Board emojiBoard;
     int target = 0;
+    BoardPresenter presenter;
     CountdownDial dial;
     engine::TweenHandle shrinkingTimerTransition;
     engine::TweenHandle nearDiscGrowth;

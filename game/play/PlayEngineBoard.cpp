@@ -1,7 +1,6 @@
 #include "game/play/PlayEngine.h"
 
 #include "engine/core/Saturating.h"
-#include "game/image/EmojiNumbering.h"
 #include "game/play/BoardDealer.h"
 #include "game/play/MotionPlan.h"
 #include "game/play/PlayPalette.h"
@@ -11,35 +10,10 @@
 #include <string>
 
 namespace game {
-namespace {
-
-constexpr const char* emojiErrorText =
-    "Error in creating emoji's, sorry for this, the mess up will be fixed soon after being notified.Restart the game "
-    "and see if the problem goes away or not. Thank you.";
-
-}  // namespace
-
 void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement& slot) {
     if (!emojiNumber) return;
-    const std::optional<EmojiFrame> frame = emojiFrame(*emojiNumber);
-    const engine::ContentMetrics& metrics = engine.metrics();
-    if (!frame) {
-        engine::TextStyle style;
-        style.text = emojiErrorText;
-        style.fontSize = 23.0;
-        style.wrapWidth = metrics.visibleWidth - 10.0;
-        style.align = engine::TextAlign::center;
-        engine.displayList.createText(sceneView, style, metrics.contentWidth / 2.0, metrics.contentHeight / 2.0);
-        return;
-    }
-    const engine::NodeHandle image = engine.displayList.createImage(sceneView, sheetFor(frame->sheet), frame->frame);
-    engine::Node& emoji = *node(image);
-    emoji.x = slot.x;
-    emoji.y = slot.y;
-    emoji.name = std::to_string(*emojiNumber);
-    engine.tweens.fadeIn(image, 60.0, ownTag);
-    emoji.xScale = slot.xScale;
-    emoji.yScale = slot.yScale;
+    BoardEmoji* emoji = presenter.place(*emojiNumber, slot);
+    if (!emoji) return;
     if (slot.rotationTimeFactor != 0.0 && slot.rotationOrientationAngle != 0.0) {
         engine::Tween turn;
         turn.values = {{engine::TweenProperty::rotation, slot.rotationOrientationAngle}};
@@ -50,24 +24,15 @@ void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement&
         else
             turn.easing = engine::Easing::continuousLoop;
         turn.tag = emojiTag;
-        engine.tweens.to(image, std::move(turn));
+        engine.tweens.to(emoji->object, std::move(turn));
     }
-    emoji.onTouch = [this](const engine::TouchEvent& event) { return emojiTapped(event); };
-    emojiBoard.insert(slot.pos, BoardEmoji{*emojiNumber, image, frame->frame, false, {}});
-    if (BoardEmoji* entry = emojiBoard.find(image)) emojiEffects(*entry, slot);
+    emojiEffects(*emoji, slot);
 }
 
 void PlayEngine::emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot) {
     const MotionPlan motion = planMotion(motions, slot, layoutArea(), engine.random);
     if (!motion.dropsIn) return;
-    const engine::ContentMetrics& metrics = engine.metrics();
-    engine::Tween dropIn;
-    dropIn.values = {{engine::TweenProperty::x, metrics.contentWidth / 2.0},
-                     {engine::TweenProperty::y, -0.2 * metrics.contentHeight}};
-    dropIn.time = dropInMs;
-    dropIn.easing = engine::Easing::outExpo;
-    dropIn.tag = ownTag;
-    engine.tweens.from(emoji.object, std::move(dropIn));
+    presenter.dropIn(emoji);
     for (const MotionTween& loop : motion.loops) {
         engine::Tween tween;
         tween.values = loop.values;
@@ -76,36 +41,8 @@ void PlayEngine::emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot) {
         tween.easing = engine::Easing::continuousLoop;
         tween.tag = emojiTag;
         tween.delay = loop.delay;
-        emoji.effects.push_back(engine.tweens.to(emoji.object, std::move(tween)));
+        presenter.addEffect(emoji, std::move(tween));
     }
-}
-
-void PlayEngine::cancelEffects(const BoardEmoji& emoji) {
-    for (engine::TweenHandle effect : emoji.effects) engine.tweens.cancel(effect);
-}
-
-void PlayEngine::destroyAllEmoji() {
-    const engine::ContentMetrics& metrics = engine.metrics();
-    std::vector<BoardEmoji> cleared = emojiBoard.takeAll();
-    for (auto emoji = cleared.rbegin(); emoji != cleared.rend(); ++emoji) {
-        // A cleared emoji flies out untouchable; its loops would fight the flight.
-        cancelEffects(*emoji);
-        if (engine::Node* object = node(emoji->object)) object->onTouch = nullptr;
-        engine::Tween flyOut;
-        flyOut.values = {{engine::TweenProperty::x, metrics.contentWidth / 2.0},
-                         {engine::TweenProperty::y, 1.2 * metrics.contentHeight},
-                         {engine::TweenProperty::xScale, 0.5},
-                         {engine::TweenProperty::yScale, 0.5},
-                         {engine::TweenProperty::alpha, 0.5}};
-        flyOut.time = 200.0;
-        flyOut.easing = engine::Easing::outExpo;
-        flyOut.tag = ownTag;
-        const engine::NodeHandle object = emoji->object;
-        flyOut.onComplete = [this, object] { engine.displayList.remove(object); };
-        engine.tweens.to(object, std::move(flyOut));
-    }
-    engine.displayList.remove(playView.targetEmojiImage);
-    playView.targetEmojiImage = {};
 }
 
 void PlayEngine::colorChange(engine::Color from, engine::Color to) {
@@ -230,29 +167,8 @@ void PlayEngine::logLevelUp() {
 }
 
 void PlayEngine::emojiTargetFinder() {
-    if (!emojiBoard.isEmpty()) {
-        const auto& entries = emojiBoard.entries();
-        const int pick = engine.random.between(0, static_cast<int>(entries.size()) - 1);
-        const BoardEmoji& chosen = entries[static_cast<std::size_t>(pick)];
-        target = chosen.emojiNumber;
-        const engine::ContentMetrics& metrics = engine.metrics();
-        const std::optional<EmojiFrame> frame = emojiFrame(target);
-        playView.targetEmojiImage =
-            engine.displayList.createImage(sceneView, sheetFor(frame ? frame->sheet : 0), chosen.frameNum);
-        engine::Node& picture = *node(playView.targetEmojiImage);
-        picture.name = std::to_string(target);
-        picture.x = metrics.visibleX(0.44);
-        picture.y = metrics.visibleY(0.1);
-        picture.xScale = picture.yScale = 0.001;
-        engine::Tween grow;
-        grow.values = {{engine::TweenProperty::xScale, 0.95}, {engine::TweenProperty::yScale, 0.95}};
-        grow.easing = engine::Easing::inOutBack;
-        grow.time = entries.size() == 1 ? 1500.0 : 75.0;
-        grow.tag = ownTag;
-        engine.tweens.to(playView.targetEmojiImage, std::move(grow));
-    } else if (config.completesOnEmptyLastBoard && playState.levelNumber == playState.totalLevels) {
+    if (!presenter.nameTarget() && config.completesOnEmptyLastBoard && playState.levelNumber == playState.totalLevels)
         playState.gameCompleted = true;
-    }
     playState.timeOneForReaction = engine.clock.now();
 }
 

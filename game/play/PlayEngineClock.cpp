@@ -99,7 +99,7 @@ void PlayEngine::congratulate() {
 
 void PlayEngine::tableCheck() {
     if (checkBoard(emojiBoard.size(), playState.isDealtEmptyOnPurpose, playState.isEnding) == BoardCheck::deal) {
-        destroyAllEmoji();
+        presenter.flyOutAll();
         gameLevels();
         emojiTargetFinder();
     }

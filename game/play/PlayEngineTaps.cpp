@@ -8,19 +8,6 @@
 #include <string>
 
 namespace game {
-namespace {
-
-engine::NodeHandle glowFrame(engine::DisplayList& displayList, engine::NodeHandle parent, engine::Point at,
-                             engine::Color fill, engine::Color border) {
-    const engine::NodeHandle frame = displayList.createRoundedRect(parent, at.x, at.y, 190.0, 190.0, 16.0);
-    engine::Node& rect = *displayList.get(frame);
-    rect.fill = engine::Paint::solid(fill);
-    rect.stroke = {5.0, border};
-    rect.alpha = 0.0;
-    return frame;
-}
-
-}  // namespace
 
 bool PlayEngine::emojiTapped(const engine::TouchEvent& event) {
     BoardEmoji* emoji = emojiBoard.find(event.target);
@@ -55,17 +42,8 @@ void PlayEngine::correctTap(BoardEmoji& emoji) {
     if (engine::Node* score = node(playView.scoreText))
         score->text.color = scoreColour(playState.score, playState.currentHighestScore, settings.nightMode);
 
-    const BoardEmoji tapped = *emojiBoard.take(emoji.emojiNumber);
-    cancelEffects(tapped);
-    engine::Tween shrink;
-    shrink.values = {{engine::TweenProperty::xScale, 0.01}, {engine::TweenProperty::yScale, 0.01}};
-    shrink.time = 150.0;
-    shrink.tag = ownTag;
-    shrink.onComplete = [this, object = tapped.object] { engine.displayList.remove(object); };
-    engine.tweens.to(tapped.object, std::move(shrink));
-
-    engine.displayList.remove(playView.targetEmojiImage);
-    playView.targetEmojiImage = {};
+    presenter.shrinkAway(emoji.emojiNumber);
+    presenter.removeTargetImage();
     emojiTargetFinder();
 }
 
@@ -78,48 +56,17 @@ void PlayEngine::wrongTap(BoardEmoji& emoji) {
     const std::optional<engine::Point> targetAt = positionOf(target);
     const engine::Node& tapped = *node(emoji.object);
 
-    playView.glowRectWrong =
-        glowFrame(engine.displayList, sceneView, {tapped.x, tapped.y}, {1.0, 0.8, 0.89}, {0.8, 0.0, 0.4});
-    engine::Tween show;
-    show.values = {{engine::TweenProperty::alpha, 0.35}};
-    show.time = 300.0;
-    show.tag = ownTag;
-    engine.tweens.to(playView.glowRectWrong, show);
+    playView.glowRectWrong = presenter.frameEmoji({tapped.x, tapped.y}, wrongTapFrame);
     // A target that is no longer on the board has nothing to frame.
-    if (targetAt) {
-        playView.glowRectCorrect =
-            glowFrame(engine.displayList, sceneView, *targetAt, {0.8, 1.0, 0.89}, {0.0, 0.8, 0.4});
-        engine::Tween flash = show;
-        flash.iterations = 4;
-        flash.easing = engine::Easing::continuousLoop;
-        flash.onComplete = [this, frame = playView.glowRectCorrect] {
-            if (engine::Node* rect = node(frame)) rect->alpha = 0.35;
-        };
-        engine.tweens.to(playView.glowRectCorrect, std::move(flash));
-    }
+    if (targetAt) playView.glowRectCorrect = presenter.frameEmoji(*targetAt, targetFrame, 4);
     putUpTouchBlocker();
     engine.backend.device().vibrate();
-
-    cancelEffects(emoji);
-    engine::Tween fade;
-    fade.values = {{engine::TweenProperty::alpha, 0.4}, {engine::TweenProperty::xScale, 1.0},
-                   {engine::TweenProperty::yScale, 1.0}};
-    fade.time = 1600.0;
-    fade.tag = ownTag;
-    fade.onComplete = [this] { leaveToGameOver(); };
-    engine.tweens.to(emoji.object, std::move(fade));
+    presenter.fadeWrongTap(emoji, 1600.0, [this] { leaveToGameOver(); });
 }
 
 void PlayEngine::putUpTouchBlocker() {
     playState.isEnding = true;
-    const engine::ContentMetrics& metrics = engine.metrics();
-    playView.transparentRect = engine.displayList.createRect(sceneView, metrics.centerX(), metrics.centerY(),
-                                                             1.1 * metrics.contentWidth, 1.1 * metrics.contentHeight);
-    engine::Node& blocker = *node(playView.transparentRect);
-    blocker.fill = engine::Paint::solid({0.15, 0.15, 0.15});
-    blocker.alpha = 0.0;
-    blocker.isHitTestable = true;
-    blocker.onTouch = [](const engine::TouchEvent&) { return true; };
+    playView.transparentRect = presenter.putUpTouchBlocker();
 }
 
 void PlayEngine::particleEmitOnTap(double x, double y) {
