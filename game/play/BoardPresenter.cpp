@@ -13,6 +13,11 @@ constexpr const char* missingEmojiText =
 
 }  // namespace
 
+void cancelBoardSceneTweens(engine::Tweens& tweens, const std::string& ownTag) {
+    tweens.cancelTag(emojiTag);
+    tweens.cancelTag(ownTag);
+}
+
 BoardPresenter::BoardPresenter(engine::Engine& engine, engine::NodeHandle view, std::string ownTag,
                                BoardObjects objects, BoardLook look, engine::TouchListener onTap)
     : engine(engine),

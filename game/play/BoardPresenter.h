@@ -10,6 +10,13 @@
 
 namespace game {
 
+// The tag of a board screen's tweens that a pause freezes.
+inline constexpr const char* emojiTag = "emojiTag";
+
+// Every tween a board screen started: those a pause freezes and those
+// under its own tag. Other owners' tweens run on.
+void cancelBoardSceneTweens(engine::Tweens& tweens, const std::string& ownTag);
+
 // An emoji number's picture on a screen's sheets.
 struct EmojiImage {
     engine::ImageSheetHandle sheet;

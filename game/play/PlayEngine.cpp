@@ -54,7 +54,7 @@ void PlayEngine::start(const GameStart& start, std::string language, std::functi
 
 void PlayEngine::stop() {
     engine.backend.sound().stopAll();
-    cancelOwnTweens();
+    cancelBoardSceneTweens(engine.tweens, ownTag);
     tapSound.reset();
     cancelTimers();
 }
@@ -179,11 +179,6 @@ void PlayEngine::cancelTimers() {
         *timer = {};
     }
     if (hint) hint->cancel();
-}
-
-void PlayEngine::cancelOwnTweens() {
-    engine.tweens.cancelTag(emojiTag);
-    engine.tweens.cancelTag(ownTag);
 }
 
 void PlayEngine::removeSecondsText() {

@@ -45,9 +45,6 @@ struct PlaySettings {
     double averageReactionTime = 0.0;
 };
 
-// The tag of the play screen's tweens that a pause freezes.
-inline constexpr const char* emojiTag = "emojiTag";
-
 // One play screen's game on its own state, view and board. The scene drives
 // it through its lifecycle; timers, touches and tweens drive the rest.
 class PlayEngine final {
@@ -87,8 +84,6 @@ private:
     void startLoopTimers();
     void startFirstTimeHint(std::function<void()> finish);
     void cancelTimers();
-    // Every tween this screen started, tagged or not; other scenes' run on.
-    void cancelOwnTweens();
 
     void drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement& slot);
     void colorChange(engine::Color from, engine::Color to);

@@ -91,7 +91,7 @@ void PlayEngine::beginTimeOut() {
 void PlayEngine::congratulate() {
     if (playState.hasLeft) return;
     playState.isEnding = true;
-    cancelOwnTweens();
+    cancelBoardSceneTweens(engine.tweens, ownTag);
     engine::SceneParams params = baseSceneParams(playState.language, sheets.shared);
     params.set("fromScore", static_cast<double>(playState.score));
     leaveTo(sceneNames::congratScreen, std::move(params));

@@ -99,7 +99,7 @@ void PlayEngine::leaveToGameOver() {
         return;
     }
     engine.displayList.remove(playView.transparentRect);
-    cancelOwnTweens();
+    cancelBoardSceneTweens(engine.tweens, ownTag);
     leaveTo(sceneNames::gameOverScreen, gameOverParams());
 }
 

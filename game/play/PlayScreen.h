@@ -3,6 +3,7 @@
 #include "game/play/EndOfGame.h"
 #include "game/play/PausableScene.h"
 #include "game/play/PlayEngine.h"
+#include "game/play/currentTarget.h"
 #include "game/startup/GameContext.h"
 #include "game/record/GameRecord.h"
 
@@ -12,7 +13,7 @@
 namespace game {
 
 // One play screen: a configuration row run by the play engine.
-class PlayScreen final : public PausableScene {
+class PlayScreen final : public PausableScene, public TargetedScene {
 public:
     PlayScreen(GameContext& context, const PlayScreenConfig& config);
 
@@ -28,8 +29,7 @@ public:
     void pauseGame() override;
     void resumeGame() override;
 
-    // The emoji to find, while one is on the board.
-    std::optional<int> currentTarget() const;
+    std::optional<int> currentTarget() const override;
     const PlayEngine* playEngine() const { return play.get(); }
 
 private:

@@ -80,9 +80,9 @@ engine::Color screenTextColour(bool isNightMode) {
 }
 
 engine::NodeHandle drawScreenBackdrop(engine::Engine& engine, engine::NodeHandle view, const SharedSheets& sheets,
-                                      const ScreenBackdrop& backdrop) {
+                                      const ScreenBackdrop& backdrop, const std::string& ownTag) {
     const engine::NodeHandle disc = drawBackdropDisc(engine, view, backdrop.disc);
-    if (backdrop.stars) drawStarField(engine, view, sheets, *backdrop.stars);
+    if (backdrop.stars) drawStarField(engine, view, sheets, *backdrop.stars, ownTag);
     return disc;
 }
 

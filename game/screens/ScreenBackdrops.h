@@ -5,6 +5,7 @@
 #include "game/startup/SharedSheets.h"
 
 #include <optional>
+#include <string>
 
 namespace game {
 
@@ -34,7 +35,8 @@ ScreenBackdrop screenBackdrop(BackdropScreen screen, const engine::ContentMetric
 engine::Color screenTextColour(bool isNightMode);
 
 // Draws the disc first (below everything) and then the stars; returns the disc.
+// The stars blink under ownTag.
 engine::NodeHandle drawScreenBackdrop(engine::Engine& engine, engine::NodeHandle view, const SharedSheets& sheets,
-                                      const ScreenBackdrop& backdrop);
+                                      const ScreenBackdrop& backdrop, const std::string& ownTag = {});
 
 }  // namespace game

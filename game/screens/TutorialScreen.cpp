@@ -1,5 +1,6 @@
 #include "game/screens/TutorialScreen.h"
 
+#include "game/SceneNames.h"
 #include "game/image/Emoji4Sheet.h"
 #include "game/image/FirstGamePlaySheet.h"
 #include "game/image/PlayScreenExtrasSheet.h"
@@ -74,13 +75,12 @@ void TutorialScreen::hide(engine::Phase phase) {
     engine::Engine& engine = context.engine;
     if (phase == engine::Phase::will) {
         engine.backend.sound().stopAll();
-        engine.tweens.cancelAll();
+        cancelBoardSceneTweens(engine.tweens, name());
         releaseSound();
         cancelTimers();
         return;
     }
-    for (const BoardEmoji& emoji : state.board.takeAll()) engine.displayList.remove(emoji.object);
-    engine.displayList.remove(state.targetEmojiImage);
+    if (presenter) presenter->removeAll();
     engine.displayList.remove(state.turnCountdownText);
 }
 
@@ -100,7 +100,10 @@ void TutorialScreen::drawScreen() {
     const engine::ContentMetrics& metrics = engine.metrics();
     engine.displayList.remove(visit);
     visit = engine.displayList.createGroup(view());
-    drawScreenBackdrop(engine, visit, passedOn.sheets, screenBackdrop(BackdropScreen::tutorial, metrics, isNightMode));
+    presenter.emplace(engine, visit, name(), BoardObjects{state.board, state.targetEmojiNumber, state.targetEmojiImage},
+                      boardLook(), [this](const engine::TouchEvent& event) { return tutorialEmojiTapped(event); });
+    drawScreenBackdrop(engine, visit, passedOn.sheets, screenBackdrop(BackdropScreen::tutorial, metrics, isNightMode),
+                       name());
 
     const engine::NodeHandle glass = engine.displayList.createImage(
         visit, extrasSheet, playScreenExtrasSheet().getFrameIndex("magnifying glass"));
@@ -167,38 +170,19 @@ void TutorialScreen::showPenalty() {
                    {engine::TweenProperty::yScale, 3.0},
                    {engine::TweenProperty::alpha, 0.0}};
     fade.time = penaltyMs;
+    fade.tag = name();
     fade.onComplete = [&displayList = engine.displayList, penalty] { displayList.remove(penalty); };
     engine.tweens.to(penalty, std::move(fade));
 }
 
 void TutorialScreen::nextTutorialTurn() {
     if (state.hasLeft) return;
-    clearTutorialBoard();
+    presenter->flyOutAll();
     context.engine.timers.cancel(state.turnCountdownTimer);
     dealTutorialTurn();
     startTurnCountdown();
     pickTutorialTarget();
     hintsAfter(tutorialHintDelayMs);
-}
-
-void TutorialScreen::clearTutorialBoard() {
-    engine::Engine& engine = context.engine;
-    const engine::ContentMetrics& metrics = engine.metrics();
-    for (const BoardEmoji& emoji : state.board.takeAll()) {
-        for (engine::TweenHandle effect : emoji.effects) engine.tweens.cancel(effect);
-        engine::Tween flyOut;
-        flyOut.values = {{engine::TweenProperty::x, metrics.centerX()},
-                         {engine::TweenProperty::y, 1.2 * metrics.contentHeight},
-                         {engine::TweenProperty::xScale, 0.5},
-                         {engine::TweenProperty::yScale, 0.5},
-                         {engine::TweenProperty::alpha, 0.5}};
-        flyOut.time = 200.0;
-        flyOut.easing = engine::Easing::outExpo;
-        flyOut.onComplete = [&displayList = engine.displayList, object = emoji.object] { displayList.remove(object); };
-        engine.tweens.to(emoji.object, std::move(flyOut));
-    }
-    engine.displayList.remove(state.targetEmojiImage);
-    state.targetEmojiImage = {};
 }
 
 void TutorialScreen::setScore(int score) {
@@ -230,8 +214,7 @@ engine::NodeHandle TutorialScreen::addText(const std::string& text, double fontS
 }
 
 std::optional<int> tutorialTarget(const engine::SceneManager& scenes) {
-    const auto* screen = dynamic_cast<const TutorialScreen*>(scenes.scene(scenes.currentSceneName()));
-    return screen ? screen->currentTarget() : std::nullopt;
+    return scenes.currentSceneName() == sceneNames::tutorialScreen ? currentTarget(scenes) : std::nullopt;
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/audio/Sound.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/play/BoardPresenter.h"
+#include "game/play/currentTarget.h"
 #include "game/screens/ScreenParams.h"
 #include "game/screens/TutorialRules.h"
 #include "game/screens/TutorialState.h"
@@ -17,7 +19,7 @@ namespace game {
 // or three emoji, with pointing hints while the score is low. A wrong tap
 // ends it on the game-over screen, a board emptied faster than the board
 // check on the "Fast" notice. It writes nothing to the record.
-class TutorialScreen final : public engine::Scene {
+class TutorialScreen final : public engine::Scene, public TargetedScene {
 public:
     explicit TutorialScreen(GameContext& context);
 
@@ -25,17 +27,18 @@ public:
     void create(const engine::SceneParams& params) override;
     // will: the backdrop, the texts, the first turn and the timers; did: the analytics report.
     void show(engine::Phase phase, const engine::SceneParams& params) override;
-    // will: stops sound, animations and every timer; did: clears the board and the countdown.
+    // will: stops sound, the screen's animations and every timer; did: clears the board and the countdown.
     void hide(engine::Phase phase) override;
     // Releases the sound and cancels what is still pending.
     void destroy() override;
 
     // The emoji to find, while it stands on the board.
-    std::optional<int> currentTarget() const;
+    std::optional<int> currentTarget() const override;
     const TutorialState& tutorialState() const { return state; }
 
 private:
     void drawScreen();
+    BoardLook boardLook() const;
     void dealTutorialTurn();
     void drawTutorialEmoji(int emojiNumber, double x, double y, double scale, int pos, TutorialMotion motion);
     void pickTutorialTarget();
@@ -50,7 +53,6 @@ private:
     void turnBoardCheck();
     void showPenalty();
     void nextTutorialTurn();
-    void clearTutorialBoard();
     // Hints after the delay while the score is low; else none at once.
     void hintsAfter(double delayMs);
     void cancelHintDelays();
@@ -68,6 +70,8 @@ private:
     ScreenParams passedOn;
     TutorialState state;
     engine::NodeHandle visit;
+    // Made with each showing's view.
+    std::optional<BoardPresenter> presenter;
     std::unique_ptr<engine::SoundClip> tapSound;
     bool isNightMode = false;
     bool isSoundOn = true;

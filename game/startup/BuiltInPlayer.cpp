@@ -2,7 +2,6 @@
 
 #include "engine/script/ScriptRunner.h"
 #include "game/play/currentTarget.h"
-#include "game/screens/TutorialScreen.h"
 
 #include <iostream>
 #include <sstream>
@@ -38,9 +37,7 @@ bool saveShot(engine::Engine& engine, const std::filesystem::path& path) {
 }  // namespace
 
 void writeTargetLine(const engine::Engine& engine, std::ostream& out) {
-    std::optional<int> target = currentTarget(engine.scenes);
-    if (!target) target = tutorialTarget(engine.scenes);
-    if (target) out << "target " << *target << '\n';
+    if (const std::optional<int> target = currentTarget(engine.scenes)) out << "target " << *target << '\n';
 }
 
 std::optional<DumpedTarget> findTargetInDump(std::istream& dump) {

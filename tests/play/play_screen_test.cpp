@@ -1,4 +1,5 @@
 #include "tests/support/PlayDriver.h"
+#include "tests/support/TweenedProperties.h"
 
 #include "game/SceneNames.h"
 #include "game/record/GameRecordKeys.h"
@@ -50,21 +51,6 @@ TEST_F(PlayScreenTest, ALifecycleFromEntryToRemoval) {
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTotalGamePlayed), 0);  // no taps: not counted
 }
 
-// Every property a tween can move, of every object under the screen's view.
-std::vector<double> tweenablesUnder(const engine::DisplayList& displayList, engine::NodeHandle root) {
-    std::vector<double> values;
-    std::vector<engine::NodeHandle> pending{root};
-    while (!pending.empty()) {
-        const engine::Node* node = displayList.get(pending.back());
-        pending.pop_back();
-        if (!node) continue;
-        values.insert(values.end(), {node->x, node->y, node->xScale, node->yScale, node->rotation, node->alpha,
-                                     node->width, node->height, node->radius});
-        pending.insert(pending.end(), node->children.begin(), node->children.end());
-    }
-    return values;
-}
-
 TEST_F(PlayScreenTest, HidingStopsEveryAnimationOfTheScreenAndNoneOfAnotherOwner) {
     driver.enter(game::sceneNames::playScreenA);  // a first game: the hint's hand is up at 700 ms
     driver.advance(1000);
@@ -78,9 +64,9 @@ TEST_F(PlayScreenTest, HidingStopsEveryAnimationOfTheScreenAndNoneOfAnotherOwner
 
     driver.engine.scenes.gotoScene(game::sceneNames::menuScreen, engine::SceneEffect::none, 0, driver.baseParams());
     const engine::NodeHandle view = driver.screen()->view();
-    const std::vector<double> atHide = tweenablesUnder(driver.engine.displayList, view);
+    const std::vector<double> atHide = testing_support::tweenedPropertiesUnder(driver.engine.displayList, view);
     driver.advance(3000);
-    EXPECT_EQ(tweenablesUnder(driver.engine.displayList, view), atHide);
+    EXPECT_EQ(testing_support::tweenedPropertiesUnder(driver.engine.displayList, view), atHide);
     EXPECT_GT(node(elsewhere)->x, 0.0);
 }
 

@@ -2,6 +2,7 @@
 #include "game/screens/CongratsFastyScreen.h"
 #include "game/screens/TutorialScreen.h"
 #include "tests/screens/ScreenTestWorld.h"
+#include "tests/support/TweenedProperties.h"
 #include "tests/support/readFileText.h"
 
 #include <optional>
@@ -195,6 +196,24 @@ TEST_F(Tutorial, HintsAreRedrawnTwoHundredMsAfterACorrectTap) {
     ASSERT_TRUE(state().board.contains(state().targetEmojiNumber));
     EXPECT_FALSE(engine.displayList.isAlive(handBefore));
     EXPECT_TRUE(areHintsShown());
+}
+
+TEST_F(Tutorial, HidingStopsEveryAnimationOfTheScreenAndNoneOfAnotherOwner) {
+    open(0);
+    engine.advance(300);  // the hints are up
+    tapTarget();          // a shrink and a new target's growth under way
+    const engine::NodeHandle elsewhere = engine.displayList.createRect(engine.topLayer(), 0.0, 0.0, 10.0, 10.0);
+    engine::Tween drift;
+    drift.values = {{engine::TweenProperty::x, 500.0}};
+    drift.time = 4000.0;
+    engine.tweens.to(elsewhere, std::move(drift));
+
+    go("menuScreen", params());
+    const engine::NodeHandle view = engine.scenes.scene("tutorialScreen")->view();
+    const std::vector<double> atHide = testing_support::tweenedPropertiesUnder(engine.displayList, view);
+    engine.advance(3000);
+    EXPECT_EQ(testing_support::tweenedPropertiesUnder(engine.displayList, view), atHide);
+    EXPECT_GT(engine.displayList.get(elsewhere)->x, 0.0);
 }
 
 // Under the sanitizers a hint delay that outlived its scene would read freed memory.
