@@ -58,6 +58,21 @@ std::istream* openScript(const std::string& path, std::ifstream& file) {
     return &file;
 }
 
+int playUntilTheEnd(engine::Engine& engine, const game::CommandLine& options, std::istream* script) {
+    engine::LoopOptions loop;
+    loop.headless = options.headless;
+    loop.screenshotAtMs = options.screenshotAtMs;
+    loop.screenshotPath = options.screenshotPath;
+    loop.dumpExtra = [&engine](std::ostream& out) { game::writeTargetLine(engine, out); };
+    loop.script = script;
+    if (options.trace)
+        loop.onFirstFrame = [] {
+            const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - processStart;
+            std::cerr << "first frame " << std::lround(since.count()) << " ms" << std::endl;
+        };
+    return engine::runMainLoop(engine, loop);
+}
+
 int run(const game::CommandLine& options) {
     std::ifstream scriptFile;
     std::istream* script = nullptr;
@@ -87,20 +102,12 @@ int run(const game::CommandLine& options) {
     startup.firstScene = isDemo ? game::sceneNames::playScreenA1 : options.scene;
     startup.seed = options.seed;
     std::unique_ptr<game::Game> game = game::startGame(engine, startup);
-    if (isDemo) return game::playDemo(engine, options.demoDir);
-
-    engine::LoopOptions loop;
-    loop.headless = options.headless;
-    loop.screenshotAtMs = options.screenshotAtMs;
-    loop.screenshotPath = options.screenshotPath;
-    loop.dumpExtra = [&engine](std::ostream& out) { game::writeTargetLine(engine, out); };
-    loop.script = script;
-    if (options.trace)
-        loop.onFirstFrame = [] {
-            const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - processStart;
-            std::cerr << "first frame " << std::lround(since.count()) << " ms" << std::endl;
-        };
-    return engine::runMainLoop(engine, loop);
+    const int status = isDemo ? game::playDemo(engine, options.demoDir) : playUntilTheEnd(engine, options, script);
+    if (status == 0 && game->hasUnsavedProgress()) {
+        std::cerr << "blipbash: progress of this run could not be saved in " << startup.dataDir.string() << '\n';
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ JsonStore::JsonStore(std::filesystem::path folder) : root(std::move(folder)) {}
 LoadResult JsonStore::load(std::string_view name) const {
     if (!isPlainFileName(name)) return {};
     if (auto held = inMemory.find(name); held != inMemory.end()) return LoadResult{LoadResult::Status::decoded, held->second, {}};
+    if (auto held = unsaved.find(name); held != unsaved.end()) return LoadResult{LoadResult::Status::decoded, held->second, {}};
     FileRead file = readRegularFile(root / name);
     if (file.status == FileRead::Status::missing) return {};
     if (file.status == FileRead::Status::refused) return undecodable(std::move(file.reason));
@@ -38,12 +39,19 @@ bool JsonStore::save(std::string_view name, const Json& value) {
     }
     std::error_code error;
     std::filesystem::create_directories(root, error);
-    if (error) return false;
-    return !writeFileAtomically(root / name, dumpIndented(value) + "\n");
+    if (!error) error = writeFileAtomically(root / name, dumpIndented(value) + "\n");
+    if (!error) {
+        unsaved.erase(std::string(name));
+        return true;
+    }
+    unsaved.insert_or_assign(std::string(name), value);
+    if (failedSaveListener) failedSaveListener(name, error.message());
+    return false;
 }
 
 bool JsonStore::remove(std::string_view name) {
     if (!isPlainFileName(name)) return false;
+    unsaved.erase(std::string(name));
     std::error_code error;
     return std::filesystem::remove(root / name, error);
 }
@@ -61,6 +69,8 @@ bool JsonStore::exists(std::string_view name) const {
     std::error_code error;
     return std::filesystem::exists(root / name, error);
 }
+
+void JsonStore::setFailedSaveListener(FailedSaveListener listener) { failedSaveListener = std::move(listener); }
 
 void JsonStore::keepInMemory(std::string_view name, Json value) { inMemory.insert_or_assign(std::string(name), std::move(value)); }
 

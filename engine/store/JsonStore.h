@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,16 +25,20 @@ struct LoadResult {
 // Named JSON files in one private folder. Names are plain file names; any other
 // name is refused (load gives missing, the rest give false), so outside input
 // cannot reach another path. Virtual so that tests can watch or fail its calls.
+// A value whose save failed is kept: loads give it until a later save of the
+// same name reaches the disk, so a full disk loses nothing while the run lasts.
 class JsonStore {
 public:
+    using FailedSaveListener = std::function<void(std::string_view name, const std::string& reason)>;
+
     explicit JsonStore(std::filesystem::path folder);
     virtual ~JsonStore() = default;
     JsonStore(const JsonStore&) = delete;
     JsonStore& operator=(const JsonStore&) = delete;
 
     virtual LoadResult load(std::string_view name) const;
-    // Atomic: a crash leaves the old file or the new one whole; on false the old file stays.
-    // Makes the folder when it is missing.
+    // Atomic: a crash leaves the old file or the new one whole; on false the old file stays
+    // and the listener is told. Makes the folder when it is missing.
     virtual bool save(std::string_view name, const Json& value);
     virtual bool remove(std::string_view name);
     // Renames a file; refuses to overwrite an existing newName.
@@ -44,11 +49,17 @@ public:
     // give what was saved last and the file on disk is never written.
     void keepInMemory(std::string_view name, Json value);
 
+    void setFailedSaveListener(FailedSaveListener listener);
+    // True while a value whose save failed has not reached the disk since.
+    bool hasUnsavedFiles() const { return !unsaved.empty(); }
+
     const std::filesystem::path& folder() const { return root; }
 
 private:
     std::filesystem::path root;
     std::map<std::string, Json, std::less<>> inMemory;
+    std::map<std::string, Json, std::less<>> unsaved;
+    FailedSaveListener failedSaveListener;
 };
 
 }  // namespace engine

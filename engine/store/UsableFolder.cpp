@@ -1,7 +1,9 @@
 #include "engine/store/UsableFolder.h"
 
+#include <optional>
 #include <system_error>
-#include <unistd.h>
+
+#include "engine/store/AtomicFile.h"
 
 namespace engine {
 
@@ -12,8 +14,10 @@ std::string whyFolderIsUnusable(const std::filesystem::path& folder) {
     if (isThere && !std::filesystem::is_directory(folder, error)) return quoted + " is not a folder";
     if (!isThere) std::filesystem::create_directories(folder, error);
     if (error) return "cannot make the folder " + quoted + ": " + error.message();
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return "cannot write in " + quoted + ": " + std::error_code(errno, std::generic_category()).message();
+    // Permission bits say nothing to root, nor about /proc: only a file made there does.
+    const std::optional<std::filesystem::path> probe = writeTempBeside(folder / ".writable", "", error);
+    if (!probe) return "cannot write in " + quoted + ": " + error.message();
+    std::filesystem::remove(*probe, error);
     return "";
 }
 

@@ -2,6 +2,8 @@
 
 #include "BuildSettings.h"
 
+#include <iostream>
+
 namespace game {
 
 namespace {
@@ -16,7 +18,12 @@ Game::Game(engine::Engine& engine, const StartupOptions& options)
       adClient(engine),
       analytics(options.dataDir / "analytics.jsonl", engine.clock),
       gameService(engine, cloudDirFor(options), [this](const std::string& text) { toast.show(text); }),
-      gameContext{engine, globalData, {}, "en", "3.1.1"} {}
+      gameContext{engine, globalData, {}, "en", "3.1.1"} {
+    recordStore.setFailedSaveListener([this](std::string_view name, const std::string& reason) {
+        std::cerr << "blipbash: cannot save " << name << ": " << reason << std::endl;
+        toast.show("Saving failed: " + reason);
+    });
+}
 
 // The engine outlives the game, but its scenes hold this game's context:
 // they go first.

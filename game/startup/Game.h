@@ -16,6 +16,7 @@ namespace game {
 
 // Everything that lasts the run: the record store, the toast, the service
 // clients, the shared table and the context every scene is built with.
+// A failed record save is reported on standard error and in a toast.
 class Game final {
 public:
     Game(engine::Engine& engine, const StartupOptions& options);
@@ -32,6 +33,9 @@ public:
     bool handlePlatformKey(const engine::KeyEvent& event);
 
     engine::LocalGameService& localGameService() { return gameService; }
+    // A save that failed (each is told on standard error and in a toast) and
+    // has not been made good by a later one: the run must not end as a success.
+    bool hasUnsavedProgress() const { return recordStore.hasUnsavedFiles(); }
     engine::LocalAdClient& localAdClient() { return adClient; }
 
 private:

@@ -88,6 +88,33 @@ TEST_F(JsonStoreTest, FailedSaveReturnsFalseAndKeepsTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "a temp file was left";
 }
 
+// The folder is gone and a file sits in its place, as a full disk or a
+// folder that cannot be written would fail a save.
+TEST_F(JsonStoreTest, AFailedSaveIsToldAndItsValueKeptUntilASaveReachesTheDisk) {
+    engine::JsonStore store(folder);
+    std::vector<std::string> told;
+    store.setFailedSaveListener([&](std::string_view name, const std::string& reason) {
+        told.push_back(std::string(name) + ": " + reason);
+    });
+    ASSERT_TRUE(store.save("gameData.json", Json{{"score", 1}}));
+    fs::rename(folder, sandbox / "away");
+    std::ofstream(folder) << "in the folder's place";
+
+    EXPECT_FALSE(store.save("gameData.json", Json{{"score", 2}}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("gameData.json: ", 0), 0u) << told[0];
+    EXPECT_TRUE(store.hasUnsavedFiles());
+    EXPECT_EQ(store.load("gameData.json").value, (Json{{"score", 2}}));
+
+    fs::remove(folder);
+    fs::rename(sandbox / "away", folder);
+    EXPECT_EQ(store.load("gameData.json").value, (Json{{"score", 2}}));  // not the older file
+    ASSERT_TRUE(store.save("gameData.json", Json{{"score", 3}}));
+    EXPECT_FALSE(store.hasUnsavedFiles());
+    EXPECT_EQ(engine::decode(readRaw("gameData.json")).value, (Json{{"score", 3}}));
+    EXPECT_EQ(told.size(), 1u);
+}
+
 // A link planted at the name an earlier version always used for its temp
 // file: the save must neither follow it nor fail.
 TEST_F(JsonStoreTest, SaveNeverWritesThroughALinkBesideTheFile) {

@@ -5,11 +5,13 @@
 
 #include "engine/null/NullBackend.h"
 #include "game/record/RecordDefaults.h"
+#include "game/texts/Toast.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/readFileText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -164,6 +166,8 @@ TEST_F(StartupTest, AFolderThatCannotHoldTheRecordIsRefused) {
     const Case cases[] = {
         {folder.path() / "a-file", "", "is not a folder"},
         {"/dev/null", "", "is not a folder"},
+        // Writable by its mode bits for root, yet no file can be made there.
+        {"/proc", "", "cannot write in '/proc'"},
         {folder.path() / "a-file" / "inside", "", "cannot make the folder"},
         {folder.path() / std::string(5000, 'd'), "", "cannot make the folder"},
         {dataDir, folder.path() / "a-file", "cloud folder"},
@@ -181,6 +185,39 @@ TEST_F(StartupTest, AFolderThatCannotHoldTheRecordIsRefused) {
         }
     }
     EXPECT_EQ(testing_support::readFileText(folder.path() / "a-file"), "not a folder");
+}
+
+// The disk gives out in play: the player hears of it, the record in memory
+// is what the game goes on with, and the next save that can be made holds it.
+TEST_F(StartupTest, AFailedSaveIsToldAndItsRecordKeptForTheNextSave) {
+    auto game = game::startGame(engine, options());
+    engine.advance(1000);
+    engine::JsonStore& store = *game->context().globalData.recordStore;
+    game::GameRecord record = game::GameRecord::load(store).value();
+    record.set(inGameAnalyticsTotalGamePlayed, 41);
+    fs::rename(dataDir, folder.path() / "away");
+    std::ofstream(dataDir) << "a file where the folder was";
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(record.save(store));
+    const std::string errorOutput = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(errorOutput.rfind("blipbash: cannot save gameData.json: ", 0), 0u) << errorOutput;
+    EXPECT_EQ(std::count(errorOutput.begin(), errorOutput.end(), '\n'), 1);
+    const game::Toast& toast = *game->context().globalData.toast;
+    ASSERT_TRUE(toast.isShown());
+    EXPECT_EQ(engine.displayList.get(toast.labelNode())->text.text.rfind("Saving failed: ", 0), 0u);
+    EXPECT_TRUE(game->hasUnsavedProgress());
+    EXPECT_EQ(game::GameRecord::load(store)->get(inGameAnalyticsTotalGamePlayed), 41);
+
+    fs::remove(dataDir);
+    fs::rename(folder.path() / "away", dataDir);
+    game::GameRecord later = game::GameRecord::load(store).value();
+    later.set(inGameAnalyticsTotalLifeGems, 77);
+    EXPECT_TRUE(later.save(store));
+    EXPECT_FALSE(game->hasUnsavedProgress());
+    EXPECT_EQ(storedRecord().get(inGameAnalyticsTotalGamePlayed), 41);
+    EXPECT_EQ(storedRecord().get(inGameAnalyticsTotalLifeGems), 77);
 }
 
 // As at the end of the game's run: the game goes, then the engine that held its scenes.
