@@ -50,5 +50,7 @@ set(BLIPBASH_URL_GAME_PAGE "https://tannvik.example/blipbash" CACHE STRING "The 
 set(BLIPBASH_URL_EMOJI_ARTWORK "https://emoji-artwork.example/" CACHE STRING "Emoji artwork provider's site")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)
+# The running version, stored in the record and shown on the menu, is the project's.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/GameVersion.h.in ${CMAKE_BINARY_DIR}/generated/GameVersion.h @ONLY)
 add_library(blipbash_settings INTERFACE)
 target_include_directories(blipbash_settings INTERFACE ${CMAKE_BINARY_DIR}/generated)

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "GameVersion.h"
+
 namespace game {
 
 // One key of the saved record: its name and the value a reader gets when the
@@ -30,7 +32,7 @@ inline constexpr RecordKey<std::string_view> consentDataAppodealDate{"consentDat
 inline constexpr RecordKey<bool> consentDataGoogleAnalytics{"consentDataGoogleAnalytics", false};
 inline constexpr RecordKey<std::string_view> consentDataGoogleAnalyticsDate{"consentDataGoogleAnalyticsDate", ""};
 
-inline constexpr RecordKey<std::string_view> gameSettingsVersion{"gameSettingsVersion", "3.1.1"};
+inline constexpr RecordKey<std::string_view> gameSettingsVersion{"gameSettingsVersion", settings::gameVersion};
 inline constexpr RecordKey<bool> gameSettingsSoundOn{"gameSettingsSoundOn", true};
 inline constexpr RecordKey<bool> gameSettingsNightMode{"gameSettingsNightMode", false};
 inline constexpr RecordKey<bool> gameSettingsLanguageOSRead{"gameSettingsLanguageOSRead", false};

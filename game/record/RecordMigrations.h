@@ -11,7 +11,7 @@ namespace game {
 // in a fixed order. Each tests its trigger on the record as the earlier ones
 // left it; each that fires saves the whole record before the next is tested.
 // A migration gives defaults only to keys the record lacks. version is the
-// running version ("3.1.1").
+// running version, the project's.
 void applyMigrations(GameRecord& record, engine::JsonStore& store, std::string_view version);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/startup/Game.h"
 
 #include "BuildSettings.h"
+#include "GameVersion.h"
 
 #include <iostream>
 
@@ -18,7 +19,7 @@ Game::Game(engine::Engine& engine, const StartupOptions& options)
       adClient(engine),
       analytics(options.dataDir / "analytics.jsonl", engine.clock),
       gameService(engine, cloudDirFor(options), [this](const std::string& text) { toast.show(text); }),
-      gameContext{engine, globalData, {}, "en", "3.1.1"} {
+      gameContext{engine, globalData, {}, "en", settings::gameVersion} {
     recordStore.setFailedSaveListener([this](std::string_view name, const std::string& reason) {
         std::cerr << "blipbash: cannot save " << name << ": " << reason << std::endl;
         toast.show("Saving failed: " + reason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameVersion.h"
 #include "engine/app/Engine.h"
 #include "game/startup/SharedSheets.h"
 #include "game/startup/globalData.h"
@@ -15,7 +16,7 @@ struct GameContext {
     GlobalData& globalData;
     SharedSheets sheets;
     std::string currentLanguage = "en";
-    std::string runningVersion = "3.1.1";
+    std::string runningVersion = settings::gameVersion;
 
     engine::SceneParams sceneParams() const { return baseSceneParams(currentLanguage, sheets); }
 };
