@@ -208,8 +208,8 @@ TEST_F(Tutorial, HidingStopsEveryAnimationOfTheScreenAndNoneOfAnotherOwner) {
     drift.time = 4000.0;
     engine.tweens.to(elsewhere, std::move(drift));
 
-    go("menuScreen", params());
-    const engine::NodeHandle view = engine.scenes.scene("tutorialScreen")->view();
+    go(game::sceneNames::menuScreen, params());
+    const engine::NodeHandle view = engine.scenes.scene(game::sceneNames::tutorialScreen)->view();
     const std::vector<double> atHide = testing_support::tweenedPropertiesUnder(engine.displayList, view);
     engine.advance(3000);
     EXPECT_EQ(testing_support::tweenedPropertiesUnder(engine.displayList, view), atHide);
