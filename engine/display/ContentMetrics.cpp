@@ -12,6 +12,7 @@ ContentMetrics ContentMetrics::letterbox(int contentW, int contentH, int pixelW,
     if (contentW <= 0 || contentH <= 0 || pixelW <= 0 || pixelH <= 0) {
         metrics.visibleWidth = contentW;
         metrics.visibleHeight = contentH;
+        metrics.screenWidth = contentW;
         return metrics;
     }
     metrics.scale = std::min(static_cast<double>(pixelW) / contentW, static_cast<double>(pixelH) / contentH);
@@ -19,6 +20,8 @@ ContentMetrics ContentMetrics::letterbox(int contentW, int contentH, int pixelW,
     metrics.visibleHeight = pixelH / metrics.scale;
     metrics.originX = (contentW - metrics.visibleWidth) / 2.0;
     metrics.originY = (contentH - metrics.visibleHeight) / 2.0;
+    metrics.screenOriginX = metrics.originX;
+    metrics.screenWidth = metrics.visibleWidth;
     return metrics;
 }
 
@@ -32,6 +35,8 @@ ContentMetrics ContentMetrics::forScreen(int contentW, int contentH, int pixelW,
     const PixelArea area = gameArea(pixelW, pixelH);
     ContentMetrics metrics = letterbox(contentW, contentH, area.width, area.height);
     metrics.screenArea = area;
+    metrics.screenOriginX = metrics.originX - area.left / metrics.scale;
+    metrics.screenWidth = pixelW / metrics.scale;
     return metrics;
 }
 

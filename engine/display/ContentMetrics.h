@@ -23,12 +23,19 @@ struct ContentMetrics {
     double originY = 0.0;
     double scale = 1.0;  // device pixels per content unit
     PixelArea screenArea;  // where the visible area lies on the device
+    // The whole device in content units, at the visible area's scale: wider
+    // than the visible area beside a landscape screen's column.
+    double screenOriginX = 0.0;
+    double screenWidth = 0.0;
 
     double centerX() const { return contentWidth / 2.0; }
     double centerY() const { return contentHeight / 2.0; }
     // Positions given as fractions of the visible area.
     double visibleX(double fraction) const { return originX + fraction * visibleWidth; }
     double visibleY(double fraction) const { return originY + fraction * visibleHeight; }
+    double screenX(double fraction) const { return screenOriginX + fraction * screenWidth; }
+    // Content units between the visible area and the screen's left and right edges.
+    double barWidth() const { return originX - screenOriginX; }
 
     // Letterbox: the whole content fits the pixels, scaled evenly and centred.
     static ContentMetrics letterbox(int contentW, int contentH, int pixelW, int pixelH);

@@ -104,12 +104,7 @@ void SdlBackend::render(const DisplayList& displayList) {
     SDL_SetRenderDrawColor(target, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(target);
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-    // The clear colour is left as bars beside a landscape screen's game area.
-    const PixelArea& area = contentMetrics.screenArea;
-    const SDL_Rect viewport{area.left, area.top, area.width, area.height};
-    SDL_RenderSetViewport(target, &viewport);
     sceneRenderer->draw(displayList, contentMetrics);
-    SDL_RenderSetViewport(target, nullptr);
     textCache->dropUnused();
 }
 

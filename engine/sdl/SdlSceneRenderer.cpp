@@ -6,9 +6,15 @@ SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* renderer, SdlTextCache& textCac
     : shapes(renderer), sprites(renderer, textCache, images) {}
 
 void SdlSceneRenderer::draw(const DisplayList& displayList, const ContentMetrics& metrics) {
-    // Content to device pixels; the visible area's origin lands on pixel 0.
-    const Affine contentToPixels{metrics.scale, 0.0, 0.0, metrics.scale, -metrics.originX * metrics.scale,
-                                 -metrics.originY * metrics.scale};
+    // Content to device pixels; the visible area's origin lands on its screen
+    // area's corner. Nothing is clipped, so what lies beyond the visible area
+    // shows in the bars beside a landscape screen's column.
+    const Affine contentToPixels{metrics.scale,
+                                 0.0,
+                                 0.0,
+                                 metrics.scale,
+                                 metrics.screenArea.left - metrics.originX * metrics.scale,
+                                 metrics.screenArea.top - metrics.originY * metrics.scale};
     drawNode(displayList, displayList.root(), contentToPixels, 1.0);
 }
 

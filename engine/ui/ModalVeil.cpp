@@ -3,8 +3,8 @@
 namespace engine {
 
 NodeHandle addModalVeil(DisplayList& displayList, NodeHandle parent, const ContentMetrics& metrics, Color color) {
-    const NodeHandle veil = displayList.createRect(parent, metrics.visibleX(0.5), metrics.visibleY(0.5),
-                                                   metrics.visibleWidth, metrics.visibleHeight);
+    const NodeHandle veil = displayList.createRect(parent, metrics.screenX(0.5), metrics.visibleY(0.5),
+                                                   metrics.screenWidth, metrics.visibleHeight);
     Node& node = *displayList.get(veil);
     node.fill = Paint::solid(color);
     swallowTouches(node);

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// A rectangle over the whole visible screen that swallows every touch and
-// tap, so nothing below reacts while a panel stands on it.
+// A rectangle over the whole screen, bars included, that swallows every
+// touch and tap, so nothing below reacts while a panel stands on it.
 NodeHandle addModalVeil(DisplayList& displayList, NodeHandle parent, const ContentMetrics& metrics, Color color);
 
 // Makes the node take every touch and tap that reaches it.

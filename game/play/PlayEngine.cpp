@@ -71,14 +71,8 @@ void PlayEngine::drawBackdrop() {
                       engine::GradientDirection::right,
                       45.0};
     playView.farBackgroundCircle = drawBackdropDisc(engine, playView.backgroundGroup, disc);
-    disc.radius = 1.0;
     playView.nearbackgroundCircle = drawBackdropDisc(engine, playView.backgroundGroup, disc);
-    engine::Tween grow;
-    grow.values = {{engine::TweenProperty::radius, backdropRadius * metrics.contentHeight}};
-    grow.time = 1200.0;
-    grow.easing = engine::Easing::outCubic;
-    grow.tag = emojiTag;
-    growNearDisc(std::move(grow));
+    regrowNearDisc(engine::Easing::outCubic);
 
     starCount = engine.random.between(24, 40);
     playView.backgroundStars = drawStarField(engine, playView.starGroup, sheets.shared, starField(), ownTag);

@@ -87,9 +87,10 @@ private:
 
     void drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement& slot);
     void colorChange(engine::Color from, engine::Color to);
-    // The far disc shows only around the near one while it grows; once the
-    // near disc covers the screen, drawing the far one would fill it for nothing.
-    void growNearDisc(engine::Tween grow);
+    // From radius 1 to its full size over 1200 ms. The far disc shows only
+    // around the near one while it grows; once the near disc covers the
+    // screen, drawing the far one would fill it for nothing.
+    void regrowNearDisc(engine::Easing easing);
     void leaveOutCoveredFarDisc();
     void gameLevels();
     void emojiTargetFinder();

@@ -4,6 +4,7 @@
 #include "game/play/BoardDealer.h"
 #include "game/play/MotionPlan.h"
 #include "game/play/PlayPalette.h"
+#include "game/screens/Backdrop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,21 +47,28 @@ void PlayEngine::emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot) {
 }
 
 void PlayEngine::colorChange(engine::Color from, engine::Color to) {
+    paintBackdropDisc(engine.displayList, playView.nearbackgroundCircle,
+                      engine::Paint::gradient(from, to, engine::GradientDirection::right));
+    regrowNearDisc(engine::Easing::linear);
+}
+
+void PlayEngine::regrowNearDisc(engine::Easing easing) {
     engine::Node* disc = node(playView.nearbackgroundCircle);
     if (!disc) return;
     engine.tweens.cancel(nearDiscGrowth);
     disc->radius = 1.0;
-    disc->fill = engine::Paint::gradient(from, to, engine::GradientDirection::right);
+    // Until it is grown the far disc shows around it, in the bars as well.
+    if (engine::Node* far = node(playView.farBackgroundCircle)) far->isVisible = true;
+    showBackdropBars(engine.displayList, playView.nearbackgroundCircle, false);
     engine::Tween grow;
     grow.values = {{engine::TweenProperty::radius, backdropRadius * engine.metrics().contentHeight}};
     grow.time = 1200.0;
+    grow.easing = easing;
     grow.tag = emojiTag;
-    growNearDisc(std::move(grow));
-}
-
-void PlayEngine::growNearDisc(engine::Tween grow) {
-    if (engine::Node* far = node(playView.farBackgroundCircle)) far->isVisible = true;
-    grow.onComplete = [this] { leaveOutCoveredFarDisc(); };
+    grow.onComplete = [this] {
+        showBackdropBars(engine.displayList, playView.nearbackgroundCircle, true);
+        leaveOutCoveredFarDisc();
+    };
     nearDiscGrowth = engine.tweens.to(playView.nearbackgroundCircle, std::move(grow));
 }
 
@@ -116,10 +124,9 @@ void PlayEngine::gameLevels() {
         engine.tweens.to(playView.progressLevelRect, std::move(grow));
     }
     const engine::Color base = backdropBaseColour(settings.nightMode);
-    if (plan.farDiscColour) {
-        if (engine::Node* far = node(playView.farBackgroundCircle))
-            far->fill = engine::Paint::gradient(base, *plan.farDiscColour, engine::GradientDirection::right);
-    }
+    if (plan.farDiscColour)
+        paintBackdropDisc(engine.displayList, playView.farBackgroundCircle,
+                          engine::Paint::gradient(base, *plan.farDiscColour, engine::GradientDirection::right));
     if (plan.nearDiscColour) colorChange(base, *plan.nearDiscColour);
     if (plan.movesStars) rearrangeStars();
     if (!plan.isReviveBoard) {

@@ -4,6 +4,7 @@
 #include "engine/core/Saturating.h"
 #include "game/play/PlayPalette.h"
 #include "game/play/PlayRules.h"
+#include "game/screens/Backdrop.h"
 
 #include <string>
 
@@ -50,8 +51,8 @@ void PlayEngine::correctTap(BoardEmoji& emoji) {
 void PlayEngine::wrongTap(BoardEmoji& emoji) {
     emoji.tappedOnce = true;
     for (engine::NodeHandle disc : {playView.farBackgroundCircle, playView.nearbackgroundCircle})
-        if (engine::Node* circle = node(disc))
-            circle->fill = engine::Paint::gradient(wrongTapDiscFrom, wrongTapDiscTo, engine::GradientDirection::right);
+        paintBackdropDisc(engine.displayList, disc,
+                          engine::Paint::gradient(wrongTapDiscFrom, wrongTapDiscTo, engine::GradientDirection::right));
     ++playState.tapCounter;
     const std::optional<engine::Point> targetAt = positionOf(target);
     const engine::Node& tapped = *node(emoji.object);

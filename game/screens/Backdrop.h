@@ -10,7 +10,8 @@
 namespace game {
 
 // The backdrop most screens stand on: a big gradient disc and a field of
-// twinkling stars.
+// twinkling stars. Beside a landscape screen's column the backdrop goes on
+// to the screen's edges, so the bars continue it.
 struct BackdropDisc {
     double centreX = 0.0;
     double centreY = 0.0;
@@ -21,8 +22,13 @@ struct BackdropDisc {
     double turn = 45.0;
 };
 
-// Also makes the disc's second colour the screen's background.
+// Also makes the disc's second colour the screen's background. Its
+// gradient fills the bars, running on past the disc.
 engine::NodeHandle drawBackdropDisc(engine::Engine& engine, engine::NodeHandle parent, const BackdropDisc& disc);
+// A new fill for the disc and the bars it fills.
+void paintBackdropDisc(engine::DisplayList& displayList, engine::NodeHandle disc, const engine::Paint& fill);
+// A disc that grows from a point fills the bars only once it is grown.
+void showBackdropBars(engine::DisplayList& displayList, engine::NodeHandle disc, bool isShown);
 
 struct StarField {
     int count = 0;  // stars drawn
@@ -35,7 +41,8 @@ struct StarField {
 
 // Stars at distinct x and distinct y positions, each scaled by 2 or 3 times
 // the base scale, turned at random and blinking on through a pause under
-// the screen's own tag. Returned in drawing order.
+// the screen's own tag. Returned in drawing order. The bars get stars of
+// their own, as dense, which are not returned.
 std::vector<engine::NodeHandle> drawStarField(engine::Engine& engine, engine::NodeHandle parent,
                                               const SharedSheets& sheets, const StarField& field,
                                               const std::string& ownTag = {});

@@ -26,9 +26,9 @@ void OverlayScreen::show(engine::Phase phase, const engine::SceneParams& params)
     engine.displayList.remove(visit);
     visit = engine.displayList.createGroup(view());
     const engine::ContentMetrics& metrics = engine.metrics();
-    // Dims the paused board so the buttons read clearly above it.
-    const engine::NodeHandle veil = engine.displayList.createRect(visit, metrics.visibleX(0.5), metrics.visibleY(0.5),
-                                                                  metrics.visibleWidth, metrics.visibleHeight);
+    // Dims the paused board, bars and all, so the buttons read clearly above it.
+    const engine::NodeHandle veil = engine.displayList.createRect(visit, metrics.screenX(0.5), metrics.visibleY(0.5),
+                                                                  metrics.screenWidth, metrics.visibleHeight);
     engine.displayList.get(veil)->fill = engine::Paint::solid(veilColour);
     const engine::SheetInfo& info = overlayButtonsSheet();
     auto add = [&](const char* id, const char* frame, double x, double y, std::function<void()> action) {

@@ -166,8 +166,7 @@ void SettingsScreen::toggle(const SettingsSwitch& entry, bool isOn) {
     // palette at once; the stars stay as they are.
     engine::DisplayList& displayList = context.engine.displayList;
     const BackdropDisc colours = screenBackdrop(BackdropScreen::settings, context.engine.metrics(), isOn).disc;
-    if (engine::Node* node = displayList.get(disc))
-        node->fill = engine::Paint::gradient(colours.first, colours.second, colours.direction);
+    paintBackdropDisc(displayList, disc, engine::Paint::gradient(colours.first, colours.second, colours.direction));
     if (engine::Node* node = displayList.get(title)) node->text.color = screenTextColour(isOn);
 }
 

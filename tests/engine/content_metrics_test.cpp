@@ -32,6 +32,17 @@ TEST(ContentMetrics, ALandscapeScreenShowsThePortraitLayoutInItsColumn) {
     EXPECT_DOUBLE_EQ(column.visibleWidth, phone.visibleWidth);
     EXPECT_DOUBLE_EQ(column.visibleHeight, phone.visibleHeight);
     EXPECT_DOUBLE_EQ(column.originX, phone.originX);
+    // The whole screen at the column's scale, its left edge 656 pixels left of the column's.
+    EXPECT_DOUBLE_EQ(column.screenWidth, 1920 / column.scale);
+    EXPECT_DOUBLE_EQ(column.screenX(0.0), column.originX - 656 / column.scale);
+    EXPECT_DOUBLE_EQ(column.barWidth(), 656 / column.scale);
+}
+
+TEST(ContentMetrics, APortraitScreenIsItsVisibleArea) {
+    const ContentMetrics phone = ContentMetrics::forScreen(675, 1422, 1080, 1920);
+    EXPECT_DOUBLE_EQ(phone.screenX(0.0), phone.visibleX(0.0));
+    EXPECT_DOUBLE_EQ(phone.screenWidth, phone.visibleWidth);
+    EXPECT_DOUBLE_EQ(phone.barWidth(), 0.0);
 }
 
 }  // namespace

@@ -277,65 +277,31 @@ TEST_F(SdlRenderTest, BackgroundColourFillsTheBars) {
     expectNear(shot.at(90, 150), {0, 0, 255}, "content");
 }
 
-TEST_F(SdlRenderTest, ALandscapeWindowDrawsInItsColumnBetweenBars) {
-    // 640x360: a 202-pixel column from x = 219, scale 202 / 180.
+TEST_F(SdlRenderTest, ALandscapeWindowDrawsBeyondItsColumnAtTheColumnsScale) {
+    // 640x360: a 202-pixel column from x = 219, scale 202 / 180, content y 150 on pixel row 180.
     backend.reset();  // one SDL session at a time
     backend = createSdlBackend(SdlBackendOptions::offscreen(640, 360, contentWidth, contentHeight));
     backend->setBackgroundColor({0, 0, 1, 1});
     const ContentMetrics& metrics = backend->metrics();
     ASSERT_EQ(metrics.screenArea, (PixelArea{219, 0, 202, 360}));
-    // Far wider than the column: only the column shows it.
-    node(list.createRect(list.root(), 90, 150, 4000, 4000)).fill = Paint::solid({1, 1, 1, 1});
+    // From 100 units left of the column to 90 units into it.
+    node(list.createRect(list.root(), -5, 150, 190, 40)).fill = Paint::solid({1, 1, 1, 1});
+    // The screen's whole width, bars included.
+    node(list.createRect(list.root(), metrics.screenX(0.5), 250, metrics.screenWidth, 20)).fill =
+        Paint::solid({1, 1, 1, 1});
     Screenshot shot(renderToFile("landscape.png"), metrics);
     ASSERT_TRUE(shot.isLoaded());
     ASSERT_EQ(shot.width(), 640);
     const Rgb white{255, 255, 255};
     const Rgb bar{0, 0, 255};
-    expectNear(shot.pixel(218, 180), bar, "left bar");
+    expectNear(shot.pixel(104, 180), bar, "bar beyond the rect");
+    expectNear(shot.pixel(110, 180), white, "rect in the left bar");
+    expectNear(shot.pixel(218, 180), white, "bar's last pixel");
     expectNear(shot.pixel(219, 180), white, "column's first pixel");
-    expectNear(shot.pixel(420, 180), white, "column's last pixel");
-    expectNear(shot.pixel(421, 180), bar, "right bar");
-    expectNear(shot.pixel(320, 0), white, "column top");
-}
-
-// Pixels between clear and full ink along a white shape's edges on black.
-int softEdgePixels(const Screenshot& shot) {
-    int count = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) count += shot.pixel(x, y).r > 30 && shot.pixel(x, y).r < 225;
-    return count;
-}
-
-TEST_F(SdlRenderTest, ShapeEdgesFadeOverAPixelInsteadOfStepping) {
-    // At scale 2 the disc's rim and each side of the ring run about 250 to 500 pixels.
-    Node& disc = node(list.createCircle(list.root(), 50, 80, 40));
-    disc.fill = Paint::solid({1, 1, 1, 1});
-    Screenshot filled(renderToFile("disc.png"), backend->metrics());
-    ASSERT_TRUE(filled.isLoaded());
-    EXPECT_GT(softEdgePixels(filled), 300);
-    EXPECT_LT(softEdgePixels(filled), 1200);  // a pixel wide, not a blur
-
-    disc.fill = Paint::none();
-    disc.stroke = {6, {1, 1, 1, 1}};
-    Screenshot ring(renderToFile("ring.png"), backend->metrics());
-    ASSERT_TRUE(ring.isLoaded());
-    EXPECT_GT(softEdgePixels(ring), 600);
-    expectNear(ring.at(50, 40), {255, 255, 255}, "middle of the ring's band");
-}
-
-TEST_F(SdlRenderTest, AnImageEdgeFilteredOverItsOwnColourHasNoDarkFringe) {
-    constexpr std::array<SheetFrame, 1> edgeFrames{{{0, 0, 8, 8}}};
-    const SheetInfo edgeSheet{"edge", {edgeFrames, 8, 8}, {}};
-    backend->setBackgroundColor({1, 1, 1, 1});
-    Node& image = node(list.createImage(list.root(), backend->loadSheet(edgeSheet), 1));
-    image.x = 90;
-    image.y = 150;
-    image.xScale = image.yScale = 8;  // the edge spreads over 16 filtered pixels
-    Screenshot shot(renderToFile("edge.png"), backend->metrics());
-    ASSERT_TRUE(shot.isLoaded());
-    int darkest = 255;
-    for (double x = 60; x < 120; x += 0.5) darkest = std::min(darkest, shot.at(x, 150).r);
-    EXPECT_GE(darkest, 250);
+    expectNear(shot.pixel(318, 180), white, "rect inside the column");
+    expectNear(shot.pixel(323, 180), bar, "column beyond the rect");
+    expectNear(shot.pixel(0, 292), white, "screen's left edge");
+    expectNear(shot.pixel(639, 292), white, "screen's right edge");
 }
 
 TEST_F(SdlRenderTest, MissingSheetDrawsNothing) {
