@@ -1,12 +1,16 @@
 #include "engine/local/LocalAnalytics.h"
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/readFileText.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +42,39 @@ TEST(LocalAnalyticsTest, AppendsOneJsonLinePerCallOnceStarted) {
     EXPECT_EQ(lines[0]["timeMs"], 1500.0);
     EXPECT_EQ(lines[1]["event"], "level_up");
     EXPECT_EQ(lines[1]["fields"]["level"], 3);
+}
+
+// What sits at the file's name is left as it is and the game goes on.
+TEST(LocalAnalyticsTest, LinesGoOnlyIntoARegularFile) {
+    testing_support::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "analytics.jsonl";
+    const std::filesystem::path outside = folder.path() / "outside.txt";
+    struct Case {
+        std::string entry;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"a link leading out", [&] { std::filesystem::create_symlink(outside, file); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+    };
+    engine::Clock clock;
+    engine::LocalAnalytics analytics(file, clock);
+    analytics.start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        std::filesystem::remove_all(file);
+        std::ofstream(outside) << "outside";
+        const std::filesystem::file_time_type outsideTime = std::filesystem::last_write_time(outside);
+        c.place();
+        const auto type = std::filesystem::symlink_status(file).type();
+
+        analytics.setCurrentScreen("menuScreen");
+
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
+        EXPECT_EQ(testing_support::readFileText(outside), "outside");
+        EXPECT_EQ(std::filesystem::last_write_time(outside), outsideTime);
+    }
 }
 
 }  // namespace
