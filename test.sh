@@ -24,6 +24,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$(pwd)/t
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build-test/blipbash_soak --binary build-sanitize/blipbash --minutes 1
 
+# A link, FIFO, folder or device in place of each file of the data and cloud folders, briefly.
+build-test/blipbash_hostile --binary build-test/blipbash --seconds 2 --jobs "$jobs"
+
 # libFuzzer targets: a clang build of their own, each run from its seeds for a few seconds.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBLIPBASH_FUZZ=ON -DBLIPBASH_TESTS=OFF -DBLIPBASH_BENCH=OFF >/dev/null
