@@ -43,8 +43,8 @@ void registerScenes(GameContext& context) {
     scenes.registerScene(sceneNames::gameOverScreen, make<GameOverScreen>(context));
     scenes.registerScene(sceneNames::congratScreen, make<CongratScreen>(context));
     scenes.registerScene(sceneNames::congratsFastyScreen, make<CongratsFastyScreen>(context));
-    for (const PlayScreenEntry& play : playScreens)
-        scenes.registerScene(std::string(play.sceneName), playScreenFactory(context, play.config));
+    for (const PlayScreenConfig& play : playScreens)
+        scenes.registerScene(std::string(play.sceneName), playScreenFactory(context, play));
 }
 
 }  // namespace game

@@ -59,7 +59,21 @@ struct PlannedEmoji {
 class BoardDealer {
 public:
     virtual ~BoardDealer() = default;
+    virtual int totalLevels() const = 0;
     virtual int tableSizeOfFirstLevel() const = 0;
+    // The level a fresh game stands on before its first deal.
+    virtual int levelBeforeFirstDeal() const { return 1; }
+    // Whether a visit continues the saved game rather than dealing a fresh
+    // one: a game with time left is picked up where it was left.
+    virtual bool continuesSavedGame(int savedSecondsLeft, [[maybe_unused]] bool isRevive) const {
+        return savedSecondsLeft > 1;
+    }
+    // Whether a target search that finds the board empty on that level
+    // completes the game; boards are otherwise completed by their last taps.
+    virtual bool completesOnEmptyBoard([[maybe_unused]] int levelNumber) const { return false; }
+    // Whether a completed game stays saved as it ended, rather than the next
+    // visit starting a new one.
+    virtual bool keepsCompletedGame() const { return false; }
     // Draws the board's numbers; the slots are laid out by layBoard after
     // the level's other effects, in the order the deal makes them.
     virtual LevelPlan planLevel(const DealRequest& request, engine::Random& random, const LayoutArea& area) const = 0;

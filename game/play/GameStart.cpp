@@ -1,5 +1,7 @@
 #include "game/play/GameStart.h"
 
+#include "game/play/BoardDealer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,14 +41,13 @@ StartParams StartParams::from(const engine::SceneParams& params) {
 GameStart chooseGameStart(const PlayScreenConfig& config, int firstTableSize, const std::optional<SavedGame>& saved,
                           const StartParams& params) {
     GameStart start;
-    start.levelNumber = config.freshLevelNumber;
+    start.levelNumber = config.dealer->levelBeforeFirstDeal();
     start.tableSize = firstTableSize;
     start.secondsLeft = config.startingSeconds;
     if (config.resumeKeys) start.timeBonusAdded.assign(config.resumeKeys->timeBonusAdded.size(), false);
     const bool isOverlayReplay = wholeNumber(params.overlayFrom) == 1;
     const int scoreTo = isOverlayReplay ? 0 : wholeNumber(params.scoreTo).value_or(0);
-    const bool continuesForRevive = scoreTo > 0 && config.reviveContinuesSavedGame;
-    if (saved && (saved->secondsLeft > 1 || continuesForRevive)) {
+    if (saved && config.dealer->continuesSavedGame(saved->secondsLeft, scoreTo > 0)) {
         start.score = saved->score;
         start.levelNumber = saved->levelNumber;
         start.tableSize = saved->emojiLeft;

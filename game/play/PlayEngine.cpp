@@ -32,7 +32,7 @@ PlayEngine::PlayEngine(GameContext& context, const PlayScreenConfig& config, con
 // The first board is dealt before the countdown runs, so it never gives a time bonus.
 void PlayEngine::start(const GameStart& start, std::string language, std::function<void()> hintDone) {
     playState.language = std::move(language);
-    playState.totalLevels = config.totalLevels;
+    playState.totalLevels = config.totalLevels();
     playState.score = start.score;
     playState.levelNumber = start.levelNumber;
     playState.tableSize = start.tableSize;
@@ -67,7 +67,7 @@ void PlayEngine::drawBackdrop() {
                       metrics.visibleY(0.2),
                       backdropRadius * metrics.contentHeight,
                       backdropBaseColour(settings.nightMode),
-                      settings.nightMode ? config.discColorNight : config.discColorDay,
+                      settings.nightMode ? config.arena->discColorNight : config.arena->discColorDay,
                       engine::GradientDirection::right,
                       45.0};
     playView.farBackgroundCircle = drawBackdropDisc(engine, playView.backgroundGroup, disc);
@@ -87,7 +87,7 @@ void PlayEngine::rearrangeStars() {
     for (std::size_t k = 0; k < playView.backgroundStars.size() && k < xs.size() && k < ys.size(); ++k) {
         engine::Tween drift;
         drift.values = {{engine::TweenProperty::x, xs[k]}, {engine::TweenProperty::y, ys[k]}};
-        drift.time = config.starDriftTime;
+        drift.time = config.arena->starDriftTime;
         drift.easing = engine::Easing::outExpo;
         drift.tag = ownTag;
         engine.tweens.to(playView.backgroundStars[k], std::move(drift));
@@ -204,7 +204,7 @@ GameChanges PlayEngine::gameChanges() const {
     changes.correctTapsByEmoji = playState.correctTapsByEmoji;
     // A completed game is over: the next visit starts a new one rather than
     // completing and counting this one again.
-    if (config.resumeKeys && playState.gameCompleted && !config.keepsCompletedGame) {
+    if (config.resumeKeys && playState.gameCompleted && !dealer.keepsCompletedGame()) {
         changes.resume = freshSavedGame(*config.resumeKeys);
     } else if (config.resumeKeys) {
         changes.resume = SavedGame{playState.secondsLeft,
@@ -230,7 +230,7 @@ GameChanges PlayEngine::gameChanges() const {
 StarField PlayEngine::starField() const {
     const engine::ContentMetrics& metrics = engine.metrics();
     return {starCount, -0.1 * metrics.contentWidth, 1.1 * metrics.contentWidth, 0.2 * metrics.contentHeight,
-            1.1 * metrics.contentHeight, config.starScale};
+            1.1 * metrics.contentHeight, config.arena->starScale};
 }
 
 LayoutArea PlayEngine::layoutArea() const {

@@ -174,7 +174,7 @@ void PlayEngine::logLevelUp() {
 }
 
 void PlayEngine::emojiTargetFinder() {
-    if (!presenter.nameTarget() && config.completesOnEmptyLastBoard && playState.levelNumber == playState.totalLevels)
+    if (!presenter.nameTarget() && dealer.completesOnEmptyBoard(playState.levelNumber))
         playState.gameCompleted = true;
     playState.timeOneForReaction = engine.clock.now();
 }

@@ -34,7 +34,7 @@ void PlayEngine::correctTap(BoardEmoji& emoji) {
     const engine::Node& object = *node(emoji.object);
     particleEmitOnTap(object.x, object.y);
     ++playState.emojiSavedNumber;
-    playState.score = engine::saturatingAdd(playState.score, config.pointsPerTap);
+    playState.score = engine::saturatingAdd(playState.score, config.arena->pointsPerTap);
     engine.displayList.setText(playView.scoreText, std::to_string(playState.score));
     ++playState.correctTapsByEmoji[target];
     const double reactionMs = engine.clock.now() - playState.timeOneForReaction;

@@ -35,7 +35,7 @@ void PlayScreen::create(const engine::SceneParams& params) {
     settings.lifeGems = record.get(keys::inGameAnalyticsTotalLifeGems);
     settings.highestScore = record.get(keys::inGameAnalyticsHighestScore);
     settings.averageReactionTime = record.get(keys::inGameAnalyticsAverageReactionTime);
-    play = std::make_unique<PlayEngine>(context, config, *config.dealer, *config.motions, view(), sheets, settings);
+    play = std::make_unique<PlayEngine>(context, config, *config.dealer, *config.arena->motions, view(), sheets, settings);
 }
 
 void PlayScreen::show(engine::Phase phase, const engine::SceneParams& params) {
@@ -46,7 +46,7 @@ void PlayScreen::show(engine::Phase phase, const engine::SceneParams& params) {
         return;
     }
     std::optional<SavedGame> saved;
-    if (config.resumeKeys) saved = readSavedGame(record, *config.resumeKeys, config.totalLevels);
+    if (config.resumeKeys) saved = readSavedGame(record, *config.resumeKeys, config.totalLevels());
     const GameStart start =
         chooseGameStart(config, config.dealer->tableSizeOfFirstLevel(), saved, StartParams::from(params));
     context.engine.scenes.removeHidden();
@@ -103,7 +103,7 @@ void PlayScreen::storeFirstTimeHintDone() {
 }
 
 engine::SceneManager::Factory playScreenFactory(GameContext& context, const PlayScreenConfig& config) {
-    assert(config.dealer && config.motions && "a play screen's row names its dealer and motions");
+    assert(config.dealer && config.arena && "a play screen's row names its dealer and arena");
     return [&context, &config] { return std::make_unique<PlayScreen>(context, config); };
 }
 

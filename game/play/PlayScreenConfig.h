@@ -21,40 +21,58 @@ struct ResumeKeys {
     RecordKey<int> lastTableSize;  // the number of emoji left on the board
 };
 
-// One play screen made out of the play engine. Level thresholds, progress
-// widths and time bonuses belong to the arena's dealer, which also owns the
-// layouts.
+// What every play screen of one arena shares.
+struct Arena {
+    std::string_view label;  // as the scoreboard shows it, not translated
+    int pointsPerTap;
+    engine::Color discColorNight;
+    engine::Color discColorDay;
+    double starScale;
+    double starDriftTime;
+    const MotionTable* motions;
+};
+
+enum class PlayButtonSheet { playButtons, mainMenu };
+
+// A screen's button on the menu's strip.
+struct PlayButtonLook {
+    std::string_view id;
+    PlayButtonSheet sheet;
+    std::string_view defaultFrame;  // the pressed frame is "playButtonOver" on both sheets
+    double scaleInMs;
+};
+
+// When the menu opens a screen's button. Before a game has been counted only
+// the screens open from the start are; after that a screen opens once the
+// one it unlocks after is completed, or at once when it names none.
+struct Unlock {
+    bool isOpenFromStart = false;
+    std::string_view after{};
+};
+
+// One play screen made out of the play engine: a row of the play-screen
+// table. The dealer owns the levels and, through its catalogue, the layouts.
 struct PlayScreenConfig {
-    std::string_view sceneName;
-    int totalLevels = 1;
-    int startingSeconds = 30;
-    int pointsPerTap = 5;
-    // The level before a fresh game's first deal, for dealers that raise it
-    // with every board.
-    int freshLevelNumber = 1;
+    std::string_view sceneName{};
+    const Arena* arena = nullptr;
+    const BoardDealer* dealer = nullptr;
+    int startingSeconds = 30;  // also what the game-over screen's replay hands over
+    int menuPlayTimeTo = 30;   // the seconds the menu's play button hands over
+    PlayButtonLook button{};
+    Unlock unlock{};
+    RecordKey<bool> completionFlagKey{};
     const ResumeKeys* resumeKeys = nullptr;  // null: every start is fresh
-    RecordKey<bool> completionFlagKey;
     const RecordKey<int>* maxLevelKey = nullptr;
     bool reportsToGameService = false;
+    // The calls a counted game sends while signed in, in order.
+    std::span<const AchievementRow> achievements{};
     bool firstTimeHint = false;
     // The record is saved at removal even when the game is not counted, so
     // a single correct tap keeps its emoji counter.
     bool savesUncountedGames = false;
-    // A revive continues the saved level and board even when the clock ran out.
-    bool reviveContinuesSavedGame = false;
-    // A target search that finds the last level's board empty completes the game.
-    bool completesOnEmptyLastBoard = false;
-    // A completed game stays saved as it ended, so every later visit leads
-    // to the congratulations until the scoreboard resets the arena.
-    bool keepsCompletedGame = false;
-    engine::Color discColorNight;
-    engine::Color discColorDay;
-    double starScale = 0.32;
-    double starDriftTime = 5000.0;
-    const BoardDealer* dealer = nullptr;
-    const MotionTable* motions = nullptr;
-    // The calls a counted game sends while signed in, in order.
-    std::span<const AchievementRow> achievements;
+
+    constexpr bool isFullArena() const { return resumeKeys != nullptr; }
+    int totalLevels() const;
 };
 
 }  // namespace game

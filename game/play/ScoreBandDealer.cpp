@@ -7,6 +7,8 @@
 
 namespace game {
 
+int ScoreBandDealer::totalLevels() const { return rules.totalLevels(); }
+
 int ScoreBandDealer::tableSizeOfFirstLevel() const { return catalogue.facts(rules.firstLayout).tableSize; }
 
 bool ScoreBandDealer::movesStars(int level) const { return std::ranges::find(rules.starLevels, level) != rules.starLevels.end(); }
@@ -15,7 +17,7 @@ LevelPlan ScoreBandDealer::planLevel(const DealRequest& request, engine::Random&
     LevelPlan plan;
     const bool isRevive = request.score > 0 && request.reviveEmojiCount.has_value();
     int level = levelForScore(rules.levelChanges, request.score);
-    if (level > rules.totalLevels) {
+    if (level > rules.totalLevels()) {
         // Past a short game's last threshold the board stays empty, except
         // for a paid revive, which plays the last level.
         if (!isRevive) {
@@ -24,7 +26,7 @@ LevelPlan ScoreBandDealer::planLevel(const DealRequest& request, engine::Random&
             plan.tableSize = request.tableSize;
             return plan;
         }
-        level = rules.totalLevels;
+        level = rules.totalLevels();
     }
     plan.levelNumber = level;
     plan.layout = rules.firstLayout + level - 1;

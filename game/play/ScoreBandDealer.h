@@ -14,6 +14,7 @@ public:
     ScoreBandDealer(const ScoreBandRules& rules, const LayoutCatalogue& catalogue)
         : rules(rules), catalogue(catalogue) {}
 
+    int totalLevels() const override;
     int tableSizeOfFirstLevel() const override;
     LevelPlan planLevel(const DealRequest& request, engine::Random& random, const LayoutArea& area) const override;
     std::vector<PlannedEmoji> layBoard(const LevelPlan& plan, engine::Random& random,

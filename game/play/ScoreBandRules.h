@@ -28,20 +28,17 @@ struct TimeBonus {
 // The per-screen values of a play screen whose score picks its level: which
 // run of its arena's layouts it plays and how the score maps onto them.
 struct ScoreBandRules {
-    std::string_view sceneName;
-    int firstLayout;
-    int lastLayout;
-    int totalLevels;
-    int startingSeconds;
+    int firstLayout;  // level 1's; each level plays the next layout
     std::span<const int> levelChanges;  // ascending score thresholds
     std::span<const ProgressWidth> progressWidths;  // one per level, level 1 first
-    int pointsPerTap;
-    std::span<const TimeBonus> timeBonuses;
-    std::span<const int> starLevels;  // levels whose boards move the stars
-    bool starsOnReviveBoards;
+    std::span<const TimeBonus> timeBonuses{};
+    std::span<const int> starLevels{};  // levels whose boards move the stars
+    bool starsOnReviveBoards = false;
     // Whether a deal past the last threshold, which lays no board, still
     // logs "level_up".
     bool reportsEmptyDeals = true;
+
+    int totalLevels() const { return static_cast<int>(progressWidths.size()); }
 };
 
 // The short games of five levels: 0.075 content widths a level from level 2.

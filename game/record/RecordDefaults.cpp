@@ -1,5 +1,6 @@
 #include "game/record/RecordDefaults.h"
 
+#include "game/play/PlayScreenList.h"
 #include "game/texts/translations.h"
 
 #include <algorithm>
@@ -56,40 +57,26 @@ void visitArenaRecordKeys(Visit&& visit) {
 }
 
 template <typename Visit>
-void visitResumeKeysA(Visit&& visit) {
-    visit(keys::inGameAnalyticsTimeLeftA);
-    visit(keys::inGameAnalyticsSecondIncrementAddedA);
-    visit(keys::inGameAnalyticsThirdIncrementAddedA);
-    visit(keys::inGameAnalyticsLastLevelA);
-    visit(keys::inGameAnalyticsLastScoreA);
-    visit(keys::inGameAnalyticsLastTableSizeA);
+void visitResumeKeys(const ResumeKeys& keys, Visit&& visit) {
+    visit(keys.timeLeft);
+    for (const RecordKey<bool>& bonusAdded : keys.timeBonusAdded) visit(bonusAdded);
+    visit(keys.lastLevel);
+    visit(keys.lastScore);
+    visit(keys.lastTableSize);
 }
 
+// The full arenas' resume keys, arena by arena in the play-screen table's order.
 template <typename Visit>
-void visitResumeKeysB(Visit&& visit) {
-    visit(keys::inGameAnalyticsTimeLeftB);
-    visit(keys::inGameAnalyticsSecondIncrementAddedB);
-    visit(keys::inGameAnalyticsLastLevelB);
-    visit(keys::inGameAnalyticsLastScoreB);
-    visit(keys::inGameAnalyticsLastTableSizeB);
+void visitEveryResumeKey(Visit&& visit) {
+    for (const PlayScreenConfig& screen : playScreens)
+        if (screen.resumeKeys) visitResumeKeys(*screen.resumeKeys, visit);
 }
 
-template <typename Visit>
-void visitResumeKeysC(Visit&& visit) {
-    visit(keys::inGameAnalyticsTimeLeftC);
-    visit(keys::inGameAnalyticsLastLevelC);
-    visit(keys::inGameAnalyticsLastScoreC);
-    visit(keys::inGameAnalyticsLastTableSizeC);
-}
-
+// The short games' completion flags, in the play-screen table's order.
 template <typename Visit>
 void visitShortGameFlagKeys(Visit&& visit) {
-    visit(keys::inGameAnalyticsGameCompletedA1);
-    visit(keys::inGameAnalyticsGameCompletedA2);
-    visit(keys::inGameAnalyticsGameCompletedA3);
-    visit(keys::inGameAnalyticsGameCompletedB1);
-    visit(keys::inGameAnalyticsGameCompletedB2);
-    visit(keys::inGameAnalyticsGameCompletedC1);
+    for (const PlayScreenConfig& screen : playScreens)
+        if (!screen.isFullArena()) visit(screen.completionFlagKey);
 }
 
 // The 52 keys in the order a new record is built.
@@ -100,9 +87,7 @@ void visitEveryKey(Visit&& visit) {
     visitSettingsKeys(visit);
     visitStatisticsKeys(visit);
     visitArenaRecordKeys(visit);
-    visitResumeKeysA(visit);
-    visitResumeKeysB(visit);
-    visitResumeKeysC(visit);
+    visitEveryResumeKey(visit);
     visitShortGameFlagKeys(visit);
     visit(keys::inGameAnalyticsBlipbashed);
 }
@@ -213,16 +198,10 @@ bool completeRecord(GameRecord& record, const GameRecord& gapSource, std::string
     return record.json() != before;
 }
 
-void writeResumeDefaultsA(GameRecord& record) { visitResumeKeysA(DefaultWriter{record, {}}); }
-void writeResumeDefaultsB(GameRecord& record) { visitResumeKeysB(DefaultWriter{record, {}}); }
-void writeResumeDefaultsC(GameRecord& record) { visitResumeKeysC(DefaultWriter{record, {}}); }
+void writeResumeDefaults(GameRecord& record, const ResumeKeys& keys) { visitResumeKeys(keys, DefaultWriter{record, {}}); }
 
 void fillArenaRecords(GameRecord& record) { visitArenaRecordKeys(MissingKeyWriter{record}); }
-void fillResumeKeys(GameRecord& record) {
-    visitResumeKeysA(MissingKeyWriter{record});
-    visitResumeKeysB(MissingKeyWriter{record});
-    visitResumeKeysC(MissingKeyWriter{record});
-}
+void fillResumeKeys(GameRecord& record) { visitEveryResumeKey(MissingKeyWriter{record}); }
 void fillShortGameFlags(GameRecord& record) { visitShortGameFlagKeys(MissingKeyWriter{record}); }
 
 }  // namespace game

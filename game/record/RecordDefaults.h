@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/play/PlayScreenConfig.h"
 #include "game/record/GameRecord.h"
 
 namespace game {
@@ -19,10 +20,8 @@ GameRecord buildDefaultRecord(std::string_view today, std::string_view version);
 bool completeRecord(GameRecord& record, const GameRecord& gapSource, std::string_view today,
                     std::string_view version);
 
-// The fifteen resume keys of the full arenas, written with their defaults.
-void writeResumeDefaultsA(GameRecord& record);
-void writeResumeDefaultsB(GameRecord& record);
-void writeResumeDefaultsC(GameRecord& record);
+// The resume keys of one full arena, written with their defaults.
+void writeResumeDefaults(GameRecord& record, const ResumeKeys& keys);
 
 // Each key of the group that the record lacks (absent or null) takes its
 // default; the keys it holds stay as they are.

@@ -20,8 +20,8 @@ bool isReviveOffered(int lifeGems, int secondsLeft, std::string_view fromGameScr
 }
 
 int replaySeconds(std::string_view sceneName) {
-    const PlayScreenEntry* play = findPlayScreen(sceneName);
-    return play ? play->replaySeconds : 30;
+    const PlayScreenConfig* play = findPlayScreen(sceneName);
+    return play ? play->startingSeconds : 30;
 }
 
 bool shouldRedirectToConsent(bool consentShownOnce, int gamesPlayed, std::string_view fromGameScreen) {

@@ -23,16 +23,16 @@ const engine::SheetInfo& sheetInfo(PlayButtonSheet sheet) {
     return sheet == PlayButtonSheet::mainMenu ? mainMenuSheet() : playButtonsSheet();
 }
 
-double scaledWidth(const PlayButtonEntry& entry) {
-    const engine::SheetInfo& info = sheetInfo(entry.sheet);
-    return buttonScale * info.frame(info.getFrameIndex(entry.defaultFrame)).untrimmedWidth();
+double scaledWidth(const PlayButtonLook& look) {
+    const engine::SheetInfo& info = sheetInfo(look.sheet);
+    return buttonScale * info.frame(info.getFrameIndex(look.defaultFrame)).untrimmedWidth();
 }
 
 }  // namespace
 
 void buildPlayStrip(
     engine::Engine& engine, engine::NodeHandle parent, const MenuSheets& sheets,
-    const std::array<bool, playButtonCount>& isOpen, const std::function<void(const PlayButtonEntry&)>& onPlay) {
+    const std::array<bool, playButtonCount>& isOpen, const std::function<void(const PlayScreenConfig&)>& onPlay) {
     const engine::ContentMetrics& metrics = engine.metrics();
     const double height = stripHeightOfVisible * metrics.visibleHeight;
     const double scrollWidth = scrollWidthOfVisible * metrics.visibleWidth;
@@ -40,9 +40,8 @@ void buildPlayStrip(
                                    {metrics.visibleX(0.5), metrics.visibleY(0.5),
                                     stripWidthOfVisible * metrics.visibleWidth, height, scrollWidth});
 
-    const auto& entries = playButtonEntries();
     double buttonsWidth = 0.0;
-    for (const PlayButtonEntry& entry : entries) buttonsWidth += scaledWidth(entry);
+    for (const PlayScreenConfig& screen : playScreens) buttonsWidth += scaledWidth(screen.button);
     // The strip is wider than the screen: spread the spare room so both ends
     // come to rest inside what shows.
     const double hidden = (stripWidthOfVisible - 1.0) / 2.0 * metrics.visibleWidth;
@@ -50,15 +49,16 @@ void buildPlayStrip(
 
     double left = hidden + gap;
     for (std::size_t k = 0; k < playButtonCount; ++k) {
-        const PlayButtonEntry& entry = entries[k];
-        const engine::SheetInfo& info = sheetInfo(entry.sheet);
-        const double width = scaledWidth(entry);
+        const PlayScreenConfig& screen = playScreens[k];
+        const PlayButtonLook& look = screen.button;
+        const engine::SheetInfo& info = sheetInfo(look.sheet);
+        const double width = scaledWidth(look);
         engine::ImageButton button = engine::ImageButton::create(
             engine.displayList, strip.content(),
-            {entry.sheet == PlayButtonSheet::mainMenu ? sheets.mainMenu : sheets.playButtons,
-             info.getFrameIndex(entry.defaultFrame), info.getFrameIndex(overFrame), std::string(entry.id),
-             left + width / 2.0, (entry.isFullArena ? fullArenaRowOfHeight : shortGameRowOfHeight) * height,
-             [&entry, onPlay] { onPlay(entry); }});
+            {look.sheet == PlayButtonSheet::mainMenu ? sheets.mainMenu : sheets.playButtons,
+             info.getFrameIndex(look.defaultFrame), info.getFrameIndex(overFrame), std::string(look.id),
+             left + width / 2.0, (screen.isFullArena() ? fullArenaRowOfHeight : shortGameRowOfHeight) * height,
+             [&screen, onPlay] { onPlay(screen); }});
         left += width + gap;
         button.setEnabled(isOpen[k]);
 
@@ -69,7 +69,7 @@ void buildPlayStrip(
         scaleIn.values = {{engine::TweenProperty::xScale, buttonScale},
                           {engine::TweenProperty::yScale, buttonScale},
                           {engine::TweenProperty::alpha, isOpen[k] ? 1.0 : 0.5}};
-        scaleIn.time = entry.scaleInMs;
+        scaleIn.time = look.scaleInMs;
         scaleIn.easing = engine::Easing::inOutBack;
         engine.tweens.to(button.node(), std::move(scaleIn));
     }

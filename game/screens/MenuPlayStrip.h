@@ -20,6 +20,6 @@ struct MenuSheets {
 // when open and 0.5 when locked; a locked button ignores touches.
 void buildPlayStrip(
     engine::Engine& engine, engine::NodeHandle parent, const MenuSheets& sheets,
-    const std::array<bool, playButtonCount>& isOpen, const std::function<void(const PlayButtonEntry&)>& onPlay);
+    const std::array<bool, playButtonCount>& isOpen, const std::function<void(const PlayScreenConfig&)>& onPlay);
 
 }  // namespace game

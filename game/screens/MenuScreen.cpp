@@ -43,7 +43,7 @@ void MenuScreen::show(engine::Phase phase, const engine::SceneParams& params) {
     }
     passedOn = ScreenParams::from(params);
     for (std::string_view scene : screensLeftBehind) context.engine.scenes.removeScene(std::string(scene));
-    for (const PlayScreenEntry& play : playScreens) context.engine.scenes.removeScene(std::string(play.sceneName));
+    for (const PlayScreenConfig& play : playScreens) context.engine.scenes.removeScene(std::string(play.sceneName));
     build(loadScreenRecord(context.globalData));
 }
 
@@ -56,9 +56,8 @@ void MenuScreen::build(const GameRecord& record) {
     drawScreenBackdrop(engine, visit, passedOn.sheets, screenBackdrop(BackdropScreen::menu, engine.metrics(), isNightMode));
     addTexts(record);
     addBottomButtons(record);
-    buildPlayStrip(engine, visit, sheets,
-                   openPlayButtons(record.get(keys::inGameAnalyticsTotalGamePlayed), ShortGamesCompleted::from(record)),
-                   [this](const PlayButtonEntry& entry) { play(entry); });
+    buildPlayStrip(engine, visit, sheets, openPlayButtons(record),
+                   [this](const PlayScreenConfig& screen) { play(screen); });
 }
 
 void MenuScreen::addTexts(const GameRecord& record) {
@@ -136,12 +135,12 @@ void MenuScreen::dropTitle() {
     engine.tweens.to(title, std::move(drop));
 }
 
-void MenuScreen::play(const PlayButtonEntry& entry) {
+void MenuScreen::play(const PlayScreenConfig& screen) {
     if (hasLeft) return;
     hasLeft = true;
     engine::SceneParams params = passedOn.sceneParams();
-    params.set("scoreTo", 0.0).set("overlayFrom", 0.0).set("playTimeTo", static_cast<double>(entry.playTimeTo));
-    context.engine.scenes.gotoScene(std::string(entry.scene), engine::SceneEffect::fromBottom, 600, std::move(params));
+    params.set("scoreTo", 0.0).set("overlayFrom", 0.0).set("playTimeTo", static_cast<double>(screen.menuPlayTimeTo));
+    context.engine.scenes.gotoScene(std::string(screen.sceneName), engine::SceneEffect::fromBottom, 600, std::move(params));
 }
 
 void MenuScreen::goTo(const std::string& scene, engine::SceneParams params) {

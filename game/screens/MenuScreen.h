@@ -28,7 +28,7 @@ private:
     void addTexts(const GameRecord& record);
     void addBottomButtons(const GameRecord& record);
     void dropTitle();
-    void play(const PlayButtonEntry& entry);
+    void play(const PlayScreenConfig& screen);
     void goTo(const std::string& scene, engine::SceneParams params);
     void showRewardedVideo();
 

@@ -163,8 +163,8 @@ void ScoreboardScreen::addResets() {
 
     for (const ScoreboardArena& arena : scoreboardArenas()) {
         LabelButtonOptions button;
-        button.id = std::string(arena.resetId);
-        button.label = text(arena.label, 30.0, {1.0, 1.0, 1.0, 1.0});
+        button.id = arena.resetId();
+        button.label = text(arena.screen->arena->label, 30.0, {1.0, 1.0, 1.0, 1.0});
         button.x = metrics.visibleX(arena.columnOfVisible);
         button.y = metrics.visibleY(resetButtonsOfVisible);
         button.width = 0.2 * metrics.visibleWidth;
@@ -237,7 +237,7 @@ void ScoreboardScreen::addMostCrushed() {
 
 void ScoreboardScreen::reset(const ScoreboardArena& arena) {
     reloadScreenRecord(context.globalData, *record);
-    arena.writeResumeDefaults(*record);
+    resetArena(*record, arena);
     saveScreenRecord(context.globalData, *record);
 }
 

@@ -1,6 +1,9 @@
 #include "game/screens/scoreboardRules.h"
 
+#include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -76,31 +79,47 @@ const std::array<StatRow, 7> rows{{
      }},
 }};
 
-const std::array<ScoreboardArena, 3> arenas{{
-    {"A", "resetArenaA", 0.15, keys::inGameAnalyticsMaxLevelReachedA, 19, keys::inGameAnalyticsGameCompletedA,
-     writeResumeDefaultsA},
-    {"B", "resetArenaB", 0.5, keys::inGameAnalyticsMaxLevelReachedB, 15, keys::inGameAnalyticsGameCompletedB,
-     writeResumeDefaultsB},
-    {"C", "resetArenaC", 0.85, keys::inGameAnalyticsMaxLevelReachedC, 9, keys::inGameAnalyticsGameCompletedC,
-     writeResumeDefaultsC},
-}};
+constexpr std::array<double, 3> arenaColumns{0.15, 0.5, 0.85};
+
+// The table's full arenas, left to right in its order.
+std::array<ScoreboardArena, 3> arenasOfTheTable() {
+    static_assert(static_cast<std::size_t>(std::ranges::count_if(playScreens, &PlayScreenConfig::isFullArena)) ==
+                      arenaColumns.size(),
+                  "one scoreboard column per full arena");
+    std::array<ScoreboardArena, 3> found{};
+    std::size_t k = 0;
+    for (const PlayScreenConfig& screen : playScreens)
+        if (screen.isFullArena()) {
+            found[k] = {&screen, arenaColumns[k]};
+            ++k;
+        }
+    return found;
+}
+
+const std::array<ScoreboardArena, 3> arenas = arenasOfTheTable();
 
 }  // namespace
 
+std::string ScoreboardArena::resetId() const { return "resetArena" + std::string(screen->arena->label); }
+
 const std::array<ScoreboardArena, 3>& scoreboardArenas() { return arenas; }
+
+void resetArena(GameRecord& record, const ScoreboardArena& arena) {
+    writeResumeDefaults(record, *arena.screen->resumeKeys);
+}
 
 std::array<bool, 3> shownStars(const GameRecord& record) {
     std::array<bool, 3> shown{};
     bool isChainUnbroken = true;
     for (std::size_t k = 0; k < arenas.size(); ++k) {
-        isChainUnbroken = isChainUnbroken && record.get(arenas[k].gameCompleted);
+        isChainUnbroken = isChainUnbroken && record.get(arenas[k].screen->completionFlagKey);
         shown[k] = isChainUnbroken;
     }
     return shown;
 }
 
 std::string levelLine(const GameRecord& record, const ScoreboardArena& arena) {
-    return std::to_string(record.get(arena.maxLevelReached)) + " / " + std::to_string(arena.levelCount);
+    return std::to_string(record.get(*arena.screen->maxLevelKey)) + " / " + std::to_string(arena.screen->totalLevels());
 }
 
 int awardIconCount(std::span<const double, 4> bounds, double value) {

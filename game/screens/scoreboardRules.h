@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/play/PlayScreenConfig.h"
 #include "game/record/GameRecord.h"
 
 #include <array>
@@ -9,17 +10,18 @@
 
 namespace game {
 
-// One arena's column of the level line and its reset button.
+// One full arena of the play-screen table, as the scoreboard's level line
+// and reset buttons show it.
 struct ScoreboardArena {
-    std::string_view label;  // fixed, not translated
-    std::string_view resetId;
+    const PlayScreenConfig* screen;
     double columnOfVisible;
-    RecordKey<int> maxLevelReached;
-    int levelCount;
-    RecordKey<bool> gameCompleted;
-    void (*writeResumeDefaults)(GameRecord& record);
+
+    std::string resetId() const;
 };
 const std::array<ScoreboardArena, 3>& scoreboardArenas();
+
+// Puts the arena's saved game back to a new record's.
+void resetArena(GameRecord& record, const ScoreboardArena& arena);
 
 // The stars follow the chain A, B, C: an arena's star shows only when it and
 // every arena before it are completed. An arena whose star does not show blinks.

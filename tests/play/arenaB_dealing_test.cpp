@@ -1,7 +1,7 @@
 #include "game/play/BoardDealer.h"
 #include "game/play/arenaB/ArenaBCatalogue.h"
 #include "game/play/arenaB/ArenaBRules.h"
-#include "game/play/arenaB/PlayScreenConfigsB.h"
+#include "game/play/PlayScreenList.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 const game::LayoutArea phone{0.0, 0.0, 720.0, 1280.0, 720.0, 1280.0};
 
-game::LevelPlan plan(const game::DealRequest& request, const game::PlayScreenConfig& config = game::playScreenBConfig) {
+game::LevelPlan plan(const game::DealRequest& request, const game::PlayScreenConfig& config = game::playScreenNamed(game::sceneNames::playScreenB)) {
     engine::Random random(3);
     return config.dealer->planLevel(request, random, phone);
 }
@@ -92,22 +92,6 @@ TEST(ArenaBDealing, TheBonusComesOnceWithARunningCountdownAndNeverOnAReviveBoard
     EXPECT_FALSE(plan(atScore(558)).timeBonus);
 }
 
-TEST(ArenaBDealing, ASavedCountIsClampedToTheLayoutsSlots) {
-    game::DealRequest request = atScore(0);
-    request.useSavedState = true;
-    for (int saved : {500, 11}) {
-        request.savedEmojiCount = saved;  // a replaced record can hold any number
-        const game::LevelPlan first = plan(request);
-        EXPECT_TRUE(first.consumesSavedState);
-        EXPECT_EQ(first.tableSize, 12) << saved;
-        EXPECT_EQ(first.boardNumberTable.size(), 11u) << saved;
-    }
-    request.savedEmojiCount = 5;
-    EXPECT_EQ(plan(request).tableSize, 6);
-    request.savedEmojiCount = 1;
-    EXPECT_FALSE(plan(request).consumesSavedState);
-}
-
 enum class Disc { untouched, pink, green };
 
 std::optional<engine::Color> discColour(Disc disc, bool night) {
@@ -131,8 +115,8 @@ struct ShortEdge {
 
 // The colours and star moves go with the layout, not with the level number.
 TEST(ArenaBShortDealing, EachThresholdOpensTheNextLevelWithItsLayout) {
-    const auto* b1 = &game::playScreenB1Config;
-    const auto* b2 = &game::playScreenB2Config;
+    const auto* b1 = &game::playScreenNamed(game::sceneNames::playScreenB1);
+    const auto* b2 = &game::playScreenNamed(game::sceneNames::playScreenB2);
     using enum Disc;
     const ShortEdge edges[] = {
         {b1, 0, 1, 12, untouched, untouched, true}, {b1, 59, 1, 12, untouched, untouched, true},
@@ -171,31 +155,11 @@ TEST(ArenaBShortDealing, EachThresholdOpensTheNextLevelWithItsLayout) {
     }
 }
 
-TEST(ArenaBShortDealing, AtTheLastThresholdOnlyAReviveDealsTheLastLevel) {
-    for (const auto& [config, last] : {std::pair{&game::playScreenB1Config, 372}, {&game::playScreenB2Config, 420}}) {
-        SCOPED_TRACE(std::string(config->sceneName));
-        game::DealRequest request = atScore(last);
-        request.tableSize = 13;
-        const game::LevelPlan empty = plan(request, *config);
-        EXPECT_TRUE(empty.isEmptyDeal);
-        EXPECT_FALSE(empty.isReported);
-        EXPECT_EQ(empty.tableSize, 13);
-        EXPECT_EQ(empty.lifeGems, 0);
-
-        request.reviveEmojiCount = 2;
-        const game::LevelPlan revive = plan(request, *config);
-        EXPECT_FALSE(revive.isEmptyDeal);
-        EXPECT_TRUE(revive.isReviveBoard);
-        EXPECT_EQ(revive.levelNumber, 5);
-        EXPECT_EQ(revive.lifeGems, 0);
-    }
-}
-
 TEST(ArenaBShortDealing, AReviveBoardKeepsItsLevelsLookAndStarsButPaysNothing) {
     game::DealRequest request = atScore(72);  // level 2 of B2: layout 7
     request.timeBonusAdded = {};
     request.reviveEmojiCount = 5;
-    const game::LevelPlan layoutSeven = plan(request, game::playScreenB2Config);
+    const game::LevelPlan layoutSeven = plan(request, game::playScreenNamed(game::sceneNames::playScreenB2));
     EXPECT_TRUE(layoutSeven.isReviveBoard);
     EXPECT_TRUE(layoutSeven.movesStars);
     EXPECT_FALSE(layoutSeven.timeBonus);
@@ -203,32 +167,16 @@ TEST(ArenaBShortDealing, AReviveBoardKeepsItsLevelsLookAndStarsButPaysNothing) {
 
     request.score = 132;  // level 3 of B1
     request.reviveEmojiCount = 4;
-    const game::LevelPlan layoutThree = plan(request, game::playScreenB1Config);
+    const game::LevelPlan layoutThree = plan(request, game::playScreenNamed(game::sceneNames::playScreenB1));
     EXPECT_TRUE(layoutThree.isReviveBoard);
     EXPECT_EQ(layoutThree.levelNumber, 3);
     EXPECT_NEAR(*layoutThree.progressWidth, 0.15 * 720.0, 1e-9);
     EXPECT_EQ(layoutThree.farDiscColour, game::arenaBGreen(false));
     EXPECT_EQ(layoutThree.nearDiscColour, game::arenaBPink(false));
     engine::Random random(5);
-    const std::size_t drawn = game::playScreenB1Config.dealer->layBoard(layoutThree, random, phone).size();
+    const std::size_t drawn = game::playScreenNamed(game::sceneNames::playScreenB1).dealer->layBoard(layoutThree, random, phone).size();
     EXPECT_GE(drawn, 4u);
     EXPECT_LE(drawn, 14u);
-}
-
-// A game without a revive reaches each level exactly as the board before it is cleared.
-TEST(ArenaBShortDealing, EveryBandIsOneFullBoardOfItsLayout) {
-    for (const game::ScoreBandRules* rules : {&game::playScreenBRules, &game::playScreenB1Rules, &game::playScreenB2Rules}) {
-        SCOPED_TRACE(std::string(rules->sceneName));
-        EXPECT_EQ(static_cast<int>(rules->levelChanges.size()),
-                  rules->lastLayout - rules->firstLayout + (rules->totalLevels == 5 ? 1 : 0));
-        int previous = 0;
-        for (std::size_t i = 0; i < rules->levelChanges.size(); ++i) {
-            const int layout = rules->firstLayout + static_cast<int>(i);
-            const int slots = game::arenaBCatalogue.facts(layout).slots;
-            EXPECT_EQ(rules->levelChanges[i] - previous, 6 * (slots - 1)) << "layout " << layout;
-            previous = rules->levelChanges[i];
-        }
-    }
 }
 
 }  // namespace

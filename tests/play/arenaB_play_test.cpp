@@ -1,7 +1,7 @@
 #include "tests/support/PlayDriver.h"
 
 #include "game/SceneNames.h"
-#include "game/play/arenaB/PlayScreenConfigsB.h"
+#include "game/play/PlayScreenList.h"
 #include "game/record/GameRecordKeys.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace keys = game::keys;
 
 // The five resume keys of arena B: seconds, bonus given, level, score, emoji left.
 void saveGameB(PlayDriver& driver, int secondsLeft, bool bonusGiven, int level, int score, int emojiLeft) {
-    driver.saveGame(game::playScreenBConfig, {secondsLeft, {bonusGiven}, level, score, emojiLeft});
+    driver.saveGame(game::playScreenNamed(game::sceneNames::playScreenB), {secondsLeft, {bonusGiven}, level, score, emojiLeft});
 }
 
 int secondsShown(const PlayDriver& driver) {

@@ -1,7 +1,7 @@
 #include "tests/support/PlayDriver.h"
 
 #include "game/SceneNames.h"
-#include "game/play/arenaB/PlayScreenConfigsB.h"
+#include "game/play/PlayScreenList.h"
 #include "game/record/GameRecordKeys.h"
 #include "tests/support/readFileText.h"
 
@@ -16,7 +16,7 @@ namespace keys = game::keys;
 
 // A saved arena B game that no short game may continue or touch.
 void saveArenaBGame(PlayDriver& driver) {
-    driver.saveGame(game::playScreenBConfig, {50, {true}, 7, 450, 3});
+    driver.saveGame(game::playScreenNamed(game::sceneNames::playScreenB), {50, {true}, 7, 450, 3});
     game::GameRecord record = driver.storedRecord();
     record.set(keys::inGameAnalyticsMaxLevelReachedB, 9);
     driver.writeRecord(record);

@@ -1,5 +1,5 @@
 #include "game/play/GameStart.h"
-#include "game/play/arenaA/PlayScreenConfigsA.h"
+#include "game/play/PlayScreenList.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST(GameStart, FullArenaChoosesBetweenSavedFreshAndRevive) {
         {"playTimeTo alone is ignored", 0, {0.0, 0.0, 99.0, 3.0}, 0, 1, 30, false, false, std::nullopt},
     };
     for (const StartCase& c : cases) {
-        const GameStart start = game::chooseGameStart(game::playScreenAConfig, 3, savedWith(c.savedSeconds), c.params);
+        const GameStart start = game::chooseGameStart(game::playScreenNamed(game::sceneNames::playScreenA), 3, savedWith(c.savedSeconds), c.params);
         EXPECT_EQ(start.score, c.score) << c.name;
         EXPECT_EQ(start.levelNumber, c.level) << c.name;
         EXPECT_EQ(start.secondsLeft, c.seconds) << c.name;
@@ -50,12 +50,12 @@ TEST(GameStart, FullArenaChoosesBetweenSavedFreshAndRevive) {
 }
 
 TEST(GameStart, AShortGameStartsFreshOrRevives) {
-    const GameStart fresh = game::chooseGameStart(game::playScreenA3Config, 14, std::nullopt, {0.0, 0.0, 120.0, {}});
+    const GameStart fresh = game::chooseGameStart(game::playScreenNamed(game::sceneNames::playScreenA3), 14, std::nullopt, {0.0, 0.0, 120.0, {}});
     EXPECT_EQ(fresh.score, 0);
     EXPECT_EQ(fresh.secondsLeft, 80);
     EXPECT_EQ(fresh.tableSize, 14);
     EXPECT_FALSE(fresh.useSavedState);
-    const GameStart revive = game::chooseGameStart(game::playScreenA3Config, 14, std::nullopt, {0.0, 275.0, 12.0, 3.0});
+    const GameStart revive = game::chooseGameStart(game::playScreenNamed(game::sceneNames::playScreenA3), 14, std::nullopt, {0.0, 275.0, 12.0, 3.0});
     EXPECT_EQ(revive.score, 275);
     EXPECT_EQ(revive.secondsLeft, 12);
     EXPECT_EQ(revive.reviveEmojiCount, 3);
@@ -67,13 +67,13 @@ TEST(GameStart, SavedValuesAreClampedAndWrongTypesReadAsDefaults) {
     record.set(game::keys::inGameAnalyticsLastLevelA, 99);
     record.set(game::keys::inGameAnalyticsLastScoreA, -20);
     record.set(game::keys::inGameAnalyticsLastTableSizeA, -3);
-    const SavedGame saved = game::readSavedGame(record, *game::playScreenAConfig.resumeKeys, 19);
+    const SavedGame saved = game::readSavedGame(record, *game::playScreenNamed(game::sceneNames::playScreenA).resumeKeys, 19);
     EXPECT_EQ(saved.levelNumber, 19);
     EXPECT_EQ(saved.score, 0);
     EXPECT_EQ(saved.emojiLeft, 0);
 
     game::GameRecord damaged(engine::Json{{"inGameAnalyticsTimeLeftA", "lots"}, {"inGameAnalyticsLastScoreA", true}});
-    const SavedGame fallback = game::readSavedGame(damaged, *game::playScreenAConfig.resumeKeys, 19);
+    const SavedGame fallback = game::readSavedGame(damaged, *game::playScreenNamed(game::sceneNames::playScreenA).resumeKeys, 19);
     EXPECT_EQ(fallback.secondsLeft, 30);
     EXPECT_EQ(fallback.score, 0);
 }

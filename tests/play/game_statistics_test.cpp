@@ -1,8 +1,7 @@
 #include "game/play/EndOfGame.h"
 #include "game/play/GameServiceIds.h"
 #include "game/play/GameServiceReports.h"
-#include "game/play/arenaA/PlayScreenConfigsA.h"
-#include "game/play/arenaB/PlayScreenConfigsB.h"
+#include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +40,7 @@ GameResult aGame() {
 
 TEST(GameStatistics, ACountedGameMakesItsNineWrites) {
     GameRecord record = storedBefore();
-    game::saveGameStatistics(record, aGame(), game::playScreenAConfig);
+    game::saveGameStatistics(record, aGame(), game::playScreenNamed(game::sceneNames::playScreenA));
     EXPECT_EQ(record.get(keys::inGameAnalyticsHighestScore), 125);
     EXPECT_EQ(record.get(keys::inGameAnalyticsHighestEmojiSaved), 25);  // not beaten by an equal count
     EXPECT_EQ(record.get(keys::inGameAnalyticsMaxLevelReachedA), 8);
@@ -71,7 +70,7 @@ TEST(GameStatistics, TotalsStopAtTheLargestCount) {
         record.set(keys::inGameAnalyticsTotalGamePlayed, c.stored);
         GameResult result = aGame();
         result.score = result.emojiSavedNumber = result.currentPlayGemNumberEarned = c.added;
-        game::saveGameStatistics(record, result, game::playScreenAConfig);
+        game::saveGameStatistics(record, result, game::playScreenNamed(game::sceneNames::playScreenA));
         for (const game::RecordKey<int>* total : totals) EXPECT_EQ(record.get(*total), c.expected) << total->name;
         EXPECT_EQ(record.get(keys::inGameAnalyticsTotalGamePlayed), c.stored == largest ? largest : c.stored + 1);
     }
@@ -80,7 +79,7 @@ TEST(GameStatistics, TotalsStopAtTheLargestCount) {
     record.set(keys::inGameAnalyticsBlipbashed, 7, largest - 1);
     game::GameChanges changes;
     changes.correctTapsByEmoji = {{7, 3}};
-    game::applyGameChanges(record, game::playScreenAConfig, changes);
+    game::applyGameChanges(record, game::playScreenNamed(game::sceneNames::playScreenA), changes);
     EXPECT_EQ(record.get(keys::inGameAnalyticsBlipbashed, 7), largest);
 }
 
@@ -89,7 +88,7 @@ TEST(GameStatistics, AShortGameKeepsTheArenaLevelAndSetsOnlyItsOwnFlag) {
     record.set(keys::inGameAnalyticsGameCompletedA2, true);
     GameResult result = aGame();
     result.gameCompleted = false;
-    game::saveGameStatistics(record, result, game::playScreenA2Config);
+    game::saveGameStatistics(record, result, game::playScreenNamed(game::sceneNames::playScreenA2));
     EXPECT_EQ(record.get(keys::inGameAnalyticsMaxLevelReachedA), 6);
     EXPECT_TRUE(record.get(keys::inGameAnalyticsGameCompletedA2));  // never cleared
     EXPECT_FALSE(record.get(keys::inGameAnalyticsGameCompletedA));
@@ -99,7 +98,7 @@ TEST(GameStatistics, TheBestScoreIsJudgedAgainstTheBestReadAtCreate) {
     GameRecord record = storedBefore();
     GameResult result = aGame();
     result.currentHighestScore = 130;  // the best when the screen was made
-    game::saveGameStatistics(record, result, game::playScreenAConfig);
+    game::saveGameStatistics(record, result, game::playScreenNamed(game::sceneNames::playScreenA));
     EXPECT_EQ(record.get(keys::inGameAnalyticsHighestScore), 100);
 }
 
@@ -141,7 +140,7 @@ TEST(Achievements, ArenaAReportsItsSixteenCallsInOrder) {
     record.set(keys::inGameAnalyticsGameCompletedA, true);
     GameResult result = aGame();
     result.levelNumber = 14;
-    const auto calls = game::achievementCalls(game::playScreenAConfig, record, result);
+    const auto calls = game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenA), record, result);
     ASSERT_EQ(calls.size(), 16u);
     EXPECT_TRUE(calls[6].isUnlock);
     EXPECT_EQ(calls[7].steps, 25);
@@ -152,13 +151,13 @@ TEST(Achievements, ArenaAReportsItsSixteenCallsInOrder) {
     result.levelNumber = 6;
     result.currentPlayGemNumberEarned = 0;
     using game::Achievement;
-    const auto fewer = game::achievementCalls(game::playScreenAConfig, record, result);
+    const auto fewer = game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenA), record, result);
     ASSERT_EQ(fewer.size(), 6u);  // second games-played step, level 5 and four emoji-saved steps
     EXPECT_EQ(fewer[0].achievement, Achievement::gamesPlayedSecond);
     EXPECT_EQ(fewer[1].achievement, Achievement::levelFiveReached);
     result.emojiSavedNumber = 0;
-    EXPECT_EQ(game::achievementCalls(game::playScreenAConfig, record, result).size(), 2u);
-    EXPECT_TRUE(game::achievementCalls(game::playScreenA1Config, record, result).empty());
+    EXPECT_EQ(game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenA), record, result).size(), 2u);
+    EXPECT_TRUE(game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenA1), record, result).empty());
 }
 
 TEST(Achievements, ArenaBReportsItsEightCallsInTableOrder) {
@@ -168,7 +167,7 @@ TEST(Achievements, ArenaBReportsItsEightCallsInTableOrder) {
     record.set(keys::inGameAnalyticsGameCompletedB, true);
     GameResult result = aGame();
     result.levelNumber = 14;
-    const auto calls = game::achievementCalls(game::playScreenBConfig, record, result);
+    const auto calls = game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenB), record, result);
     const std::vector<Achievement> order{Achievement::levelFourteenReached, Achievement::arenaBCompleted,
                                          Achievement::emojiSavedThird,      Achievement::emojiSavedFourth,
                                          Achievement::lifeGemsThird,        Achievement::lifeGemsFourth,
@@ -184,7 +183,7 @@ TEST(Achievements, ArenaBReportsItsEightCallsInTableOrder) {
     record.set(keys::inGameAnalyticsGameCompletedB, false);
     result.levelNumber = 13;
     result.currentPlayGemNumberEarned = 0;
-    const auto fewer = game::achievementCalls(game::playScreenBConfig, record, result);
+    const auto fewer = game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenB), record, result);
     ASSERT_EQ(fewer.size(), 2u);  // the two emoji-saved steps alone
     EXPECT_EQ(fewer[0].achievement, Achievement::emojiSavedThird);
 }
@@ -196,7 +195,7 @@ TEST(EndOfGame, AppliesTheGameToTheRecordAsStoredAtRemoval) {
     game::GameChanges changes;
     changes.correctTapsByEmoji = {{7, 3}, {200, 1}};
     changes.resume = game::SavedGame{12, {true, false}, 8, 125, 4};
-    game::applyGameChanges(stored, game::playScreenAConfig, changes);
+    game::applyGameChanges(stored, game::playScreenNamed(game::sceneNames::playScreenA), changes);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsBlipbashed, 7), 5);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsBlipbashed, 200), 1);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTimeLeftA), 12);
@@ -206,7 +205,7 @@ TEST(EndOfGame, AppliesTheGameToTheRecordAsStoredAtRemoval) {
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTotalGamePlayed), 4);
 
     changes.countedGame = aGame();  // 20 gems at create, 7 earned
-    game::applyGameChanges(stored, game::playScreenAConfig, changes);
+    game::applyGameChanges(stored, game::playScreenNamed(game::sceneNames::playScreenA), changes);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsTotalLifeGems), 52);
     EXPECT_EQ(stored.get(keys::inGameAnalyticsBlipbashed, 7), 8);
 }

@@ -4,52 +4,62 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
-using game::ShortGamesCompleted;
+using game::keys::inGameAnalyticsGameCompletedA1;
+using game::keys::inGameAnalyticsGameCompletedA2;
+using game::keys::inGameAnalyticsGameCompletedA3;
+using game::keys::inGameAnalyticsGameCompletedB1;
+using game::keys::inGameAnalyticsGameCompletedB2;
+using game::keys::inGameAnalyticsGameCompletedC1;
 
-// Strip order: A1 A2 A3 A B1 B2 B C1 C.
+game::GameRecord recordWith(int gamesPlayed, const std::vector<game::RecordKey<bool>>& completed) {
+    game::GameRecord record;
+    record.set(game::keys::inGameAnalyticsTotalGamePlayed, gamesPlayed);
+    for (const game::RecordKey<bool>& flag : completed) record.set(flag, true);
+    return record;
+}
+
+// Strip order: A1 A2 A3 A B1 B2 B C1 C; the chain runs A1, A2, A3, B1, B2, C1.
 TEST(UnlockChain, OpensButtonsFromGamesPlayedAndCompletionFlags) {
     struct Case {
         std::string name;
-        int gamesPlayed;
-        ShortGamesCompleted completed;
+        game::GameRecord record;
         std::array<bool, 9> open;
     };
-    const ShortGamesCompleted none{};
-    const ShortGamesCompleted all{true, true, true, true, true};
+    const std::vector<game::RecordKey<bool>> all{inGameAnalyticsGameCompletedA1, inGameAnalyticsGameCompletedA2,
+                                                 inGameAnalyticsGameCompletedA3, inGameAnalyticsGameCompletedB1,
+                                                 inGameAnalyticsGameCompletedB2, inGameAnalyticsGameCompletedC1};
     const Case cases[] = {
-        {"new record", 0, none, {true, false, false, false, false, false, false, false, false}},
-        {"one game", 1, none, {true, false, false, true, false, false, true, false, true}},
-        {"flags without games", 0, all, {true, false, false, false, false, false, false, false, false}},
-        {"a gap in the chain", 3, {true, false, true, false, false},
+        {"new record", recordWith(0, {}), {true, false, false, false, false, false, false, false, false}},
+        {"one game", recordWith(1, {}), {true, false, false, true, false, false, true, false, true}},
+        {"flags without games", recordWith(0, all), {true, false, false, false, false, false, false, false, false}},
+        {"a gap in the chain", recordWith(3, {inGameAnalyticsGameCompletedA1, inGameAnalyticsGameCompletedA3}),
          {true, true, false, true, true, false, true, false, true}},
-        {"all open", 7, all, {true, true, true, true, true, true, true, true, true}},
+        {"the last short game opens nothing", recordWith(2, {inGameAnalyticsGameCompletedC1}),
+         {true, false, false, true, false, false, true, false, true}},
+        {"all open", recordWith(7, all), {true, true, true, true, true, true, true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(game::openPlayButtons(c.gamesPlayed, c.completed), c.open);
+        EXPECT_EQ(game::openPlayButtons(c.record), c.open);
     }
 }
 
-TEST(UnlockChain, ReadsTheFiveFlagsAndIgnoresC1) {
-    game::GameRecord record;
-    record.set(game::keys::inGameAnalyticsGameCompletedA2, true);
-    record.set(game::keys::inGameAnalyticsGameCompletedB2, true);
-    record.set(game::keys::inGameAnalyticsGameCompletedC1, true);
-    const ShortGamesCompleted completed = ShortGamesCompleted::from(record);
-    EXPECT_EQ((std::array{completed.a1, completed.a2, completed.a3, completed.b1, completed.b2}),
-              (std::array{false, true, false, false, true}));
-}
-
-TEST(UnlockChain, StripRowsStartTheirScenesWithTheirSeconds) {
-    const auto& entries = game::playButtonEntries();
-    std::string order;
-    for (const game::PlayButtonEntry& entry : entries) order += std::string(entry.scene) + ":" + std::to_string(entry.playTimeTo) + " ";
-    EXPECT_EQ(order,
-              "playScreenA1:120 playScreenA2:120 playScreenA3:120 playScreenA:30 playScreenB1:120 playScreenB2:120 "
-              "playScreenB:120 playScreenC1:300 playScreenC:300 ");
+// Each button opens its own scene and wears its own frames; the full arenas
+// stand on the main menu's sheet.
+TEST(UnlockChain, EveryButtonIsNamedAfterItsScreen) {
+    for (const game::PlayScreenConfig& screen : game::playScreens) {
+        const std::string arena = std::string(screen.sceneName.substr(std::string_view("playScreen").size()));
+        SCOPED_TRACE(arena);
+        EXPECT_EQ(screen.sceneName, "playScreen" + arena);
+        EXPECT_EQ(screen.button.id, "playButton" + arena);
+        EXPECT_EQ(screen.button.defaultFrame, "playButton" + arena + "Def");
+        EXPECT_EQ(screen.button.sheet == game::PlayButtonSheet::mainMenu, screen.isFullArena());
+        EXPECT_EQ(screen.unlock.after.empty(), screen.isFullArena() || screen.unlock.isOpenFromStart);
+    }
 }
 
 }  // namespace

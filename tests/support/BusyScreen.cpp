@@ -4,9 +4,7 @@
 #include "game/SceneRegistry.h"
 #include "game/play/EndOfGame.h"
 #include "game/play/PlayScreen.h"
-#include "game/play/arenaA/PlayScreenConfigsA.h"
-#include "game/play/arenaB/PlayScreenConfigsB.h"
-#include "game/play/arenaC/PlayScreenConfigsC.h"
+#include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
 
 #include <unistd.h>
@@ -19,9 +17,9 @@ constexpr int fullBoard = 25;
 
 }  // namespace
 
-const BusyEntry busiestA{&game::playScreenAConfig, 900, 19};
-const BusyEntry busiestB{&game::playScreenBConfig, 650, 9};
-const BusyEntry busiestC{&game::playScreenCConfig, 400, 9};
+const BusyEntry busiestA{&game::playScreenNamed(game::sceneNames::playScreenA), 900, 19};
+const BusyEntry busiestB{&game::playScreenNamed(game::sceneNames::playScreenB), 650, 9};
+const BusyEntry busiestC{&game::playScreenNamed(game::sceneNames::playScreenC), 400, 9};
 const BusyEntry tutorialStageTwo{nullptr, 100, 0};
 
 BusyScreen::BusyScreen(engine::Backend& backend, const BusyEntry& busy, double settleMs)

@@ -54,8 +54,8 @@ PlayDriver::PlayDriver(std::uint32_t seed, int pixelWidth, int pixelHeight)
     globalData.analytics = &analytics;
     globalData.gameService = &gameService;
     writeRecord(game::buildDefaultRecord("27-12-2026", "3.1.1"));
-    for (const game::PlayScreenEntry& play : game::playScreens)
-        engine.scenes.registerScene(std::string(play.sceneName), game::playScreenFactory(context, play.config));
+    for (const game::PlayScreenConfig& play : game::playScreens)
+        engine.scenes.registerScene(std::string(play.sceneName), game::playScreenFactory(context, play));
     for (const char* name : {game::sceneNames::gameOverScreen, game::sceneNames::congratScreen,
                              game::sceneNames::menuScreen, game::sceneNames::overlayScreen})
         engine.scenes.registerScene(name, [this] { return std::make_unique<ArrivalScene>(*this); });
@@ -86,7 +86,7 @@ void PlayDriver::enter(const std::string& sceneName, const engine::SceneParams& 
 }
 
 game::PlayScreen* PlayDriver::screen() const {
-    for (const game::PlayScreenEntry& play : game::playScreens)
+    for (const game::PlayScreenConfig& play : game::playScreens)
         if (auto* found = dynamic_cast<game::PlayScreen*>(engine.scenes.scene(std::string(play.sceneName))))
             return found;
     return nullptr;

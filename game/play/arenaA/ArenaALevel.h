@@ -10,7 +10,6 @@ enum class DiscColour { unchanged, teal, lilac };
 struct ArenaALevel {
     int tableSize;  // a full board draws tableSize - 1 emoji, one per slot
     int slots;
-    int scoreSpan;  // points one level playing this layout lasts
     DiscColour farDisc;
     DiscColour nearDisc;
     int lifeGems;  // paid on normal boards only

@@ -8,8 +8,6 @@ namespace {
 
 using enum ProgressMeasure;
 
-constexpr int tapPoints = 5;
-
 constexpr std::array<int, 18> aChanges{10,  20,  35,  55,  80,  110, 145, 185, 230,
                                        285, 340, 400, 470, 540, 610, 685, 760, 855};
 
@@ -40,13 +38,15 @@ constexpr std::array<int, 5> a3Changes{60, 130, 200, 270, 345};
 
 }  // namespace
 
-constinit const ScoreBandRules playScreenARules{
-    sceneNames::playScreenA, 1, 19, 19, 30, aChanges, aWidths, tapPoints, aBonuses, aStarLevels, false};
-constinit const ScoreBandRules playScreenA1Rules{
-    sceneNames::playScreenA1, 1, 6, 6, 30, a1Changes, a1Widths, tapPoints, {}, {}, false};
+constinit const ScoreBandRules playScreenARules{.firstLayout = 1,
+                                                .levelChanges = aChanges,
+                                                .progressWidths = aWidths,
+                                                .timeBonuses = aBonuses,
+                                                .starLevels = aStarLevels};
+constinit const ScoreBandRules playScreenA1Rules{.firstLayout = 1, .levelChanges = a1Changes, .progressWidths = a1Widths};
 constinit const ScoreBandRules playScreenA2Rules{
-    sceneNames::playScreenA2, 7, 11, 5, 60, a2Changes, fiveLevelProgressWidths, tapPoints, {}, {}, false};
+    .firstLayout = 7, .levelChanges = a2Changes, .progressWidths = fiveLevelProgressWidths};
 constinit const ScoreBandRules playScreenA3Rules{
-    sceneNames::playScreenA3, 12, 16, 5, 80, a3Changes, fiveLevelProgressWidths, tapPoints, {}, {}, false};
+    .firstLayout = 12, .levelChanges = a3Changes, .progressWidths = fiveLevelProgressWidths};
 
 }  // namespace game

@@ -8,8 +8,6 @@ namespace {
 
 using enum ProgressMeasure;
 
-constexpr int tapPoints = 6;
-
 // Each threshold is one full board of the level it closes: 6 points a tap.
 constexpr std::array<int, 14> bChanges{60, 132, 210, 306, 372, 444, 558, 606, 750, 792, 858, 900, 990, 1074};
 
@@ -32,12 +30,24 @@ constexpr std::array<int, 1> b2StarLevels{2};
 
 }  // namespace
 
-constinit const ScoreBandRules playScreenBRules{
-    sceneNames::playScreenB, 1, 15, 15, 120, bChanges, bWidths, tapPoints, bBonuses, bStarLevels, true};
+constinit const ScoreBandRules playScreenBRules{.firstLayout = 1,
+                                                .levelChanges = bChanges,
+                                                .progressWidths = bWidths,
+                                                .timeBonuses = bBonuses,
+                                                .starLevels = bStarLevels,
+                                                .starsOnReviveBoards = true};
 // A deal past the last threshold lays no board, so it logs no "level_up".
-constinit const ScoreBandRules playScreenB1Rules{
-    sceneNames::playScreenB1, 1, 5, 5, 80, b1Changes, fiveLevelProgressWidths, tapPoints, {}, b1StarLevels, true, false};
-constinit const ScoreBandRules playScreenB2Rules{
-    sceneNames::playScreenB2, 6, 10, 5, 85, b2Changes, fiveLevelProgressWidths, tapPoints, {}, b2StarLevels, true, false};
+constinit const ScoreBandRules playScreenB1Rules{.firstLayout = 1,
+                                                 .levelChanges = b1Changes,
+                                                 .progressWidths = fiveLevelProgressWidths,
+                                                 .starLevels = b1StarLevels,
+                                                 .starsOnReviveBoards = true,
+                                                 .reportsEmptyDeals = false};
+constinit const ScoreBandRules playScreenB2Rules{.firstLayout = 6,
+                                                 .levelChanges = b2Changes,
+                                                 .progressWidths = fiveLevelProgressWidths,
+                                                 .starLevels = b2StarLevels,
+                                                 .starsOnReviveBoards = true,
+                                                 .reportsEmptyDeals = false};
 
 }  // namespace game

@@ -9,6 +9,10 @@ namespace game {
 
 int ArenaCDealer::tableSizeOfFirstLevel() const { return arenaC::fullTableSize; }
 
+bool ArenaCDealer::continuesSavedGame(int savedSecondsLeft, bool isRevive) const {
+    return isRevive || BoardDealer::continuesSavedGame(savedSecondsLeft, isRevive);
+}
+
 LevelPlan ArenaCDealer::planLevel(const DealRequest& request, engine::Random& random, const LayoutArea& area) const {
     LevelPlan plan;
     const std::optional<arenaC::BoardDeal> deal =

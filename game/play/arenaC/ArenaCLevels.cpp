@@ -14,8 +14,8 @@ constexpr std::array<double, 2> shortGameProgress{0.15, 0.3};
 
 }  // namespace
 
-const ArenaCLevels playScreenCLevels{9, 300, fullGameProgress};
-const ArenaCLevels playScreenC1Levels{3, 100, shortGameProgress};
+const ArenaCLevels playScreenCLevels{.totalLevels = 9, .progressFactors = fullGameProgress};
+const ArenaCLevels playScreenC1Levels{.totalLevels = 3, .progressFactors = shortGameProgress};
 
 std::optional<BoardDeal> nextBoard(const ArenaCLevels& levels, int levelNumber, bool useSavedState,
                                    int savedEmojiCount) {

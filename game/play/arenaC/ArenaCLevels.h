@@ -13,7 +13,6 @@ inline constexpr int fullTableSize = 26;  // 25 emoji
 // level on.
 struct ArenaCLevels {
     int totalLevels;
-    int startingSeconds;
     // The progress bar's width as a fraction of the content width after
     // dealing level 2, 3 and so on; level 1 leaves the bar alone.
     std::span<const double> progressFactors;

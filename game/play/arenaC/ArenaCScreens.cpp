@@ -1,0 +1,35 @@
+#include "game/play/arenaC/ArenaCScreens.h"
+
+#include "game/play/arenaC/ArenaCMotions.h"
+#include "game/play/arenaC/ArenaCThemes.h"
+
+namespace game::arenaC {
+
+const Arena arena{.label = "C",
+                  .pointsPerTap = pointsPerTap,
+                  .discColorNight = blueDisc(true),
+                  .discColorDay = blueDisc(false),
+                  .starScale = 0.31,
+                  .starDriftTime = 22000.0,
+                  .motions = &arenaCMotions};
+
+const ArenaCDealer fullGameDealer{playScreenCLevels};
+const ArenaCDealer shortGameC1Dealer{playScreenC1Levels};
+
+// Arena C gives no time bonus, so it keeps no bonus flag.
+constinit const ResumeKeys resumeKeys{keys::inGameAnalyticsTimeLeftC, {}, keys::inGameAnalyticsLastLevelC,
+                                      keys::inGameAnalyticsLastScoreC, keys::inGameAnalyticsLastTableSizeC};
+
+using enum AchievementTest;
+using enum Achievement;
+constinit const std::array<AchievementRow, 7> achievements{{
+    {completed, 0, AchievementSteps::none, arenaCCompleted},
+    {emojiSaved, 0, AchievementSteps::emojiSaved, emojiSavedThird},
+    {emojiSaved, 0, AchievementSteps::emojiSaved, emojiSavedFourth},
+    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsThird},
+    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsFourth},
+    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsFifth},
+    {gamesPlayedBelow, 52, AchievementSteps::one, gamesPlayedSecond},
+}};
+
+}  // namespace game::arenaC
