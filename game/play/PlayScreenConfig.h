@@ -71,7 +71,7 @@ struct PlayScreenConfig {
     // a single correct tap keeps its emoji counter.
     bool savesUncountedGames = false;
 
-    constexpr bool isFullArena() const { return resumeKeys != nullptr; }
+    bool isFullArena() const { return resumeKeys != nullptr; }
     int totalLevels() const;
 };
 

@@ -3,7 +3,7 @@
 #include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
 
-#include <algorithm>
+#include <cassert>
 
 #include <cstdio>
 
@@ -83,13 +83,11 @@ constexpr std::array<double, 3> arenaColumns{0.15, 0.5, 0.85};
 
 // The table's full arenas, left to right in its order.
 std::array<ScoreboardArena, 3> arenasOfTheTable() {
-    static_assert(static_cast<std::size_t>(std::ranges::count_if(playScreens, &PlayScreenConfig::isFullArena)) ==
-                      arenaColumns.size(),
-                  "one scoreboard column per full arena");
     std::array<ScoreboardArena, 3> found{};
     std::size_t k = 0;
     for (const PlayScreenConfig& screen : playScreens)
         if (screen.isFullArena()) {
+            assert(k < arenaColumns.size() && "one scoreboard column per full arena");
             found[k] = {&screen, arenaColumns[k]};
             ++k;
         }

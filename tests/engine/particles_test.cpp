@@ -10,43 +10,20 @@
 #include "engine/core/Random.h"
 #include "engine/particles/EmitterParams.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "game/play/EmitterSets.h"
 
 namespace engine {
 namespace {
 
 constexpr double frameMs = 1000.0 / 60.0;
 
-// The tap burst and the countdown dial's sets as the play screens make them.
-nlohmann::json burstSet() {
-    return {
-        {"textureFileName", "image/particle_circle.png"}, {"emitterType", 0},
-        {"speed", 400}, {"speedVariance", 30}, {"radialAcceleration", 500}, {"radialAccelVariance", 20},
-        {"particleLifespan", 0.2}, {"particleLifespanVariance", 0.1},
-        {"startParticleSize", 5}, {"startParticleSizeVariance", 53},
-        {"finishParticleSize", 20}, {"finishParticleSizeVariance", 10},
-        {"startColorRed", 0.6}, {"startColorGreen", 0}, {"startColorBlue", 0.3}, {"startColorAlpha", 0.8},
-        {"startColorVarianceRed", 0.1}, {"startColorVarianceGreen", 0.1},
-        {"startColorVarianceBlue", 0.1}, {"startColorVarianceAlpha", 0.1},
-        {"finishColorRed", 0}, {"finishColorGreen", 0.4}, {"finishColorBlue", 0.4},
-        {"blendFuncSource", 770}, {"blendFuncDestination", 1}, {"yCoordFlipped", -1},
-        {"maxParticles", 256}, {"duration", 0.1}, {"angle", -180}, {"angleVariance", 180},
-    };
-}
+// The tap burst and the countdown dial's sets, as the play screens make them.
+nlohmann::json burstSet() { return game::tapBurstEmitterSet(); }
+nlohmann::json dialSet() { return game::dialEmitterSet(); }
 
-nlohmann::json dialSet() {
-    return {
-        {"textureFileName", "image/particle_circle.png"}, {"maxParticles", 256}, {"duration", -1},
-        {"particleLifespan", 0.7237}, {"angle", -244.11}, {"angleVariance", -142.62},
-        {"speedVariance", 90.79}, {"gravityy", -671.05},
-        {"tangentialAcceleration", -144.74}, {"tangentialAccelVariance", -92.11},
-        {"maxRadiusVariance", 72.63}, {"rotatePerSecondVariance", 153.95},
-        {"startParticleSize", 50.95}, {"startParticleSizeVariance", 53.47},
-        {"finishParticleSize", 64}, {"finishParticleSizeVariance", 64},
-        {"startColorRed", 0.8373094}, {"startColorGreen", 0.3031555}, {"startColorBlue", 1},
-        {"startColorAlpha", 0.5}, {"startColorVarianceAlpha", 0.5},
-        {"finishColorRed", 1}, {"finishColorGreen", 0.5443883}, {"finishColorBlue", 0.3699196},
-        {"blendFuncSource", 770}, {"blendFuncDestination", 1}, {"yCoordFlipped", -1},
-    };
+// An endless emitter fills its pool over one lifespan.
+double fillRate(const nlohmann::json& set) {
+    return set.at("maxParticles").get<double>() / set.at("particleLifespan").get<double>();
 }
 
 // A few identical long-lived particles, all born in the first millisecond,
@@ -152,8 +129,10 @@ TEST(EmitterParams, ReadsEveryKeyOfTheFormat) {
 }
 
 TEST(EmitterParams, EmissionRateFillsMaxParticlesOverOneLifespan) {
-    EXPECT_NEAR(EmitterParams::fromJson(dialSet()).emissionRate(), 256.0 / 0.7237, 1e-9);
-    EXPECT_NEAR(EmitterParams::fromJson(burstSet()).emissionRate(), 1280.0, 1e-9);
+    EXPECT_NEAR(EmitterParams::fromJson(dialSet()).emissionRate(), fillRate(dialSet()), 1e-9);
+    EXPECT_NEAR(EmitterParams::fromJson(burstSet()).emissionRate(), fillRate(burstSet()), 1e-9);
+    EXPECT_NEAR(EmitterParams::fromJson({{"maxParticles", 256}, {"particleLifespan", 0.2}}).emissionRate(), 1280.0,
+                1e-9);
 }
 
 TEST(EmitterParams, RejectsMalformedSets) {
@@ -205,7 +184,7 @@ TEST(ParticleEmitter, EndlessEmitterFillsAtItsRateAndNeverExceedsMaxParticles) {
         double seconds;
         double expected;
     };
-    const double rate = 256.0 / 0.7237;
+    const double rate = fillRate(dialSet());
     for (const Case& c : {Case{0.1, rate * 0.1}, Case{0.4, rate * 0.4}, Case{0.7, rate * 0.7}}) {
         Random random(11);
         ParticleEmitter emitter(EmitterParams::fromJson(dialSet()), random);
@@ -217,12 +196,13 @@ TEST(ParticleEmitter, EndlessEmitterFillsAtItsRateAndNeverExceedsMaxParticles) {
     ParticleEmitter emitter(EmitterParams::fromJson(dialSet()), random);
     runFor(emitter, 0.1);
     const Particle* storage = emitter.particles().data();
+    const auto most = dialSet().at("maxParticles").get<std::size_t>();
     for (int frame = 0; frame < 600; ++frame) {
         emitter.update(frameMs);
-        ASSERT_LE(emitter.particles().size(), 256u);
+        ASSERT_LE(emitter.particles().size(), most);
     }
     EXPECT_TRUE(emitter.isActive());
-    EXPECT_GE(emitter.particles().size(), 250u);
+    EXPECT_GE(emitter.particles().size(), most - 6);
     EXPECT_EQ(emitter.particles().data(), storage);
 }
 

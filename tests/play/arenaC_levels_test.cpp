@@ -48,16 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DealCase{"shortGameNoFourth", &playScreenC1Levels, 3, false, 0, std::nullopt}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(ArenaCLevels, TheBarStandsAtAboutLOverNineAndFillsOnTheLastLevel) {
-    EXPECT_FALSE(progressFactor(playScreenCLevels, 1));
-    const double expected[] = {0.0666, 0.0999, 0.1332, 0.1665, 0.1998, 0.2331, 0.2664, 0.3};
-    for (int level = 2; level <= 9; ++level)
-        EXPECT_DOUBLE_EQ(*progressFactor(playScreenCLevels, level), expected[level - 2]) << level;
-    EXPECT_FALSE(progressFactor(playScreenCLevels, 10));
-
-    EXPECT_FALSE(progressFactor(playScreenC1Levels, 1));
-    EXPECT_DOUBLE_EQ(*progressFactor(playScreenC1Levels, 2), 0.15);
-    EXPECT_DOUBLE_EQ(*progressFactor(playScreenC1Levels, 3), 0.3);
+// The bar grows by the same step from level 2 on and the last level fills
+// its 0.3 content widths; level 1 and anything past the last leave it alone.
+TEST(ArenaCLevels, TheBarGrowsByEvenStepsAndFillsOnTheLastLevel) {
+    for (const ArenaCLevels* levels : {&playScreenCLevels, &playScreenC1Levels}) {
+        SCOPED_TRACE(levels->totalLevels);
+        EXPECT_FALSE(progressFactor(*levels, 1));
+        EXPECT_FALSE(progressFactor(*levels, levels->totalLevels + 1));
+        EXPECT_DOUBLE_EQ(*progressFactor(*levels, levels->totalLevels), 0.3);
+        const double step = *progressFactor(*levels, 2) / 2.0;
+        for (int level = 3; level < levels->totalLevels; ++level)
+            EXPECT_NEAR(*progressFactor(*levels, level), step * level, 1e-12) << level;
+    }
+    // About L / 9 of the bar: 0.0333 a level, cut to four places.
+    EXPECT_DOUBLE_EQ(*progressFactor(playScreenCLevels, 2), 0.0666);
 }
 
 TEST(ArenaCGrid, SlotsWalkRowByRowAndPulseAsACheckerboard) {

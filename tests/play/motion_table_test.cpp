@@ -2,6 +2,7 @@
 #include "game/play/MotionPlan.h"
 #include "game/play/arenaA/ArenaAMotions.h"
 #include "game/play/arenaB/ArenaBMotions.h"
+#include "game/play/arenaC/ArenaCMotions.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ struct MotionCase {
 TEST(MotionTables, EachKindMakesItsLoopsFromThePlacement) {
     const game::MotionTable* a = &game::arenaAMotions;
     const game::MotionTable* b = &game::arenaBMotions;
+    const game::MotionTable* c = &game::arenaCMotions;
     const auto none = std::nullopt;
     const MotionCase cases[] = {
         {"B drop-in only", b, 0, none, none, none, none, true, 0, TweenProperty::x, 0, 0, 0, 0, 0},
@@ -63,28 +65,34 @@ TEST(MotionTables, EachKindMakesItsLoopsFromThePlacement) {
         {"B fixed pulse", b, 11, false, none, none, 0.7, true, 1, TweenProperty::xScale, 0.4, 0.4, 1500, 1500, 750},
         {"B unknown kind", b, 12, none, none, none, none, true, 0, TweenProperty::x, 0, 0, 0, 0, 0},
         {"A has no kind 7", a, 7, none, none, none, none, true, 0, TweenProperty::x, 0, 0, 0, 0, 0},
+        {"C pulse and sway only drops in", c, 1, none, none, none, none, true, 0, TweenProperty::x, 0, 0, 0, 0, 0},
+        {"C blink only drops in", c, 5, none, none, none, none, true, 0, TweenProperty::x, 0, 0, 0, 0, 0},
+        {"C minor pulse waits", c, 6, false, none, none, none, true, 1, TweenProperty::xScale, 0.4, 0.4, 1500, 1500,
+         750},
+        {"C major pulse", c, 6, true, none, none, none, true, 1, TweenProperty::xScale, 0.4, 0.4, 1500, 1500, 200},
+        {"C has no kind 7", c, 7, none, none, none, none, true, 0, TweenProperty::x, 0, 0, 0, 0, 0},
     };
-    for (const MotionCase& c : cases) {
+    for (const MotionCase& row : cases) {
         game::EmojiPlacement slot;
         slot.x = 100.0;
         slot.y = 200.0;
-        slot.animation = c.kind;
-        slot.majorEmoji = c.major;
-        slot.xMoveNext = c.xMove;
-        slot.yMoveNext = c.yMove;
-        slot.shrinkFactor = c.shrink;
+        slot.animation = row.kind;
+        slot.majorEmoji = row.major;
+        slot.xMoveNext = row.xMove;
+        slot.yMoveNext = row.yMove;
+        slot.shrinkFactor = row.shrink;
         engine::Random random(11);
-        const game::MotionPlan plan = game::planMotion(*c.table, slot, phone, random);
-        EXPECT_EQ(plan.dropsIn, c.dropsIn) << c.name;
-        ASSERT_EQ(plan.loops.size(), c.loops) << c.name;
+        const game::MotionPlan plan = game::planMotion(*row.table, slot, phone, random);
+        EXPECT_EQ(plan.dropsIn, row.dropsIn) << row.name;
+        ASSERT_EQ(plan.loops.size(), row.loops) << row.name;
         if (plan.loops.empty()) continue;
         const game::MotionTween& first = plan.loops.front();
-        EXPECT_EQ(first.values.front().first, c.property) << c.name;
-        EXPECT_GE(first.values.front().second, c.low - 1e-9) << c.name;
-        EXPECT_LE(first.values.front().second, c.high + 1e-9) << c.name;
-        EXPECT_GE(first.period, c.periodLow) << c.name;
-        EXPECT_LE(first.period, c.periodHigh) << c.name;
-        EXPECT_EQ(first.delay, c.delay) << c.name;
+        EXPECT_EQ(first.values.front().first, row.property) << row.name;
+        EXPECT_GE(first.values.front().second, row.low - 1e-9) << row.name;
+        EXPECT_LE(first.values.front().second, row.high + 1e-9) << row.name;
+        EXPECT_GE(first.period, row.periodLow) << row.name;
+        EXPECT_LE(first.period, row.periodHigh) << row.name;
+        EXPECT_EQ(first.delay, row.delay) << row.name;
     }
 }
 
