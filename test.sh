@@ -27,6 +27,10 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # A link, FIFO, folder or device in place of each file of the data and cloud folders, briefly.
 build-test/blipbash_hostile --binary build-test/blipbash --seconds 2 --jobs "$jobs"
 
+# Resident memory must level off over many scene changes; sanitizers keep their own heap, so the plain build.
+build-test/blipbash_soak --binary build-test/blipbash --scene-changes 11000 --size 540x960 \
+  --record tools/soak/unlocked.json --check-memory
+
 # libFuzzer targets: a clang build of their own, each run from its seeds for a few seconds.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBLIPBASH_FUZZ=ON -DBLIPBASH_TESTS=OFF -DBLIPBASH_BENCH=OFF >/dev/null

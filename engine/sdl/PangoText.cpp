@@ -102,17 +102,29 @@ PangoLayout* PangoText::layOut(const TextStyle& style, int pixelSize, int wrapPi
     return layout;
 }
 
+PangoText::PixelSize PangoText::sizeOf(const TextStyle& style, const PangoRectangle& logical) {
+    const int height = std::max(1, logical.height);
+    return {style.text.empty() ? 0 : std::max(0, logical.width), height};
+}
+
+PangoText::PixelSize PangoText::measure(const TextStyle& style, int pixelSize, int wrapPixels) {
+    const std::unique_ptr<PangoLayout, GObjectUnref> layout(layOut(style, pixelSize, wrapPixels));
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
+    return sizeOf(style, logical);
+}
+
 PangoText::Coverage PangoText::render(const TextStyle& style, int pixelSize, int wrapPixels) {
     const std::unique_ptr<PangoLayout, GObjectUnref> layout(layOut(style, pixelSize, wrapPixels));
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
-    Coverage coverage{std::max(0, logical.width), std::max(1, logical.height), {}};
-    if (style.text.empty() || coverage.width == 0) return {0, coverage.height, {}};
+    const auto [width, height] = sizeOf(style, logical);
+    if (width == 0) return {0, height, {}};
 
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, coverage.width);
-    coverage.alpha.assign(static_cast<std::size_t>(stride) * coverage.height, 0);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(coverage.alpha.data(), CAIRO_FORMAT_A8,
-                                                                   coverage.width, coverage.height, stride);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    pixels.assign(static_cast<std::size_t>(stride) * height, 0);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_A8, width, height, stride);
     cairo_t* cairo = cairo_create(surface);
     // Lines of a wrapped text sit inside the wrap width; the image starts at the widest.
     cairo_translate(cairo, -logical.x, -logical.y);
@@ -120,12 +132,10 @@ PangoText::Coverage PangoText::render(const TextStyle& style, int pixelSize, int
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
-    if (stride != coverage.width) {
-        for (int y = 1; y < coverage.height; ++y)
-            std::copy_n(coverage.alpha.begin() + y * stride, coverage.width, coverage.alpha.begin() + y * coverage.width);
-        coverage.alpha.resize(static_cast<std::size_t>(coverage.width) * coverage.height);
+    if (stride != width) {
+        for (int y = 1; y < height; ++y) std::copy_n(pixels.begin() + y * stride, width, pixels.begin() + y * width);
     }
-    return coverage;
+    return {width, height, std::span(pixels).first(static_cast<std::size_t>(width) * height)};
 }
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 #include "engine/display/TextStyle.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 using PangoFontMap = struct _PangoFontMap;
 using PangoContext = struct _PangoContext;
 using PangoLayout = struct _PangoLayout;
+using PangoRectangle = struct _PangoRectangle;
 
 namespace engine {
 
@@ -20,7 +22,12 @@ public:
     struct Coverage {
         int width = 0;
         int height = 0;  // one line's height even for empty text
-        std::vector<std::uint8_t> alpha;
+        std::span<const std::uint8_t> alpha;
+    };
+
+    struct PixelSize {
+        int width = 0;
+        int height = 0;
     };
 
     PangoText();
@@ -29,14 +36,21 @@ public:
     PangoText& operator=(const PangoText&) = delete;
 
     // The text at pixelSize pixels to the em, wrapped to wrapPixels (0: only
-    // at newlines). Empty text has no pixels but its line height.
+    // at newlines). Empty text has no pixels but its line height. The
+    // pixels are valid until the next call.
     Coverage render(const TextStyle& style, int pixelSize, int wrapPixels);
+    // The size render would give, from the layout alone.
+    PixelSize measure(const TextStyle& style, int pixelSize, int wrapPixels);
 
 private:
     PangoLayout* layOut(const TextStyle& style, int pixelSize, int wrapPixels);
+    static PixelSize sizeOf(const TextStyle& style, const PangoRectangle& logical);
 
     PangoFontMap* fontMap;
     PangoContext* context;
+    // One buffer for every text: images of many sizes allocated and freed
+    // in turn would fragment the heap.
+    std::vector<std::uint8_t> pixels;
 };
 
 }  // namespace engine

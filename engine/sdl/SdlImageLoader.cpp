@@ -49,17 +49,22 @@ ImageSheetHandle SdlImageLoader::loadSheet(const SheetInfo& info, bool preferTwi
 
 std::shared_ptr<SdlTexture> SdlImageLoader::decodeLater(const std::string& path) {
     auto decoding = std::make_shared<PendingDecode>(assetDir + "/" + path);
-    if (isDecodingStarted)
+    if (isDecodingStarted) {
         startDecode(decoding);
-    else
+    } else {
+        // A run that never shows a frame loads sheets for every scene it
+        // enters: forget those whose textures are gone or already uploaded.
+        std::erase_if(waiting, [](const std::weak_ptr<PendingDecode>& waiter) { return waiter.expired(); });
         waiting.push_back(decoding);
+    }
     return std::make_shared<SdlTexture>(renderer, path, std::move(decoding), rendererLife);
 }
 
 void SdlImageLoader::startDecoding() {
     if (isDecodingStarted) return;
     isDecodingStarted = true;
-    for (const std::shared_ptr<PendingDecode>& decoding : waiting) startDecode(decoding);
+    for (const std::weak_ptr<PendingDecode>& waiter : waiting)
+        if (std::shared_ptr<PendingDecode> decoding = waiter.lock()) startDecode(decoding);
     waiting.clear();
 }
 

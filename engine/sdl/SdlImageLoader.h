@@ -28,6 +28,8 @@ public:
     // on, and later ones at once: called when the first frame is shown, so
     // start-up neither waits for nor holds pixels its first frame doesn't use.
     void startDecoding();
+    // Decodes held back for the first frame whose textures still wait for them.
+    std::size_t waitingDecodes() const { return waiting.size(); }
 
 private:
     // Decoded and uploaded now, and marked when round.
@@ -44,7 +46,8 @@ private:
     std::map<std::string, std::shared_ptr<SdlTexture>, std::less<>> textures;
     std::set<std::string, std::less<>> warned;
     bool isDecodingStarted = false;
-    std::vector<std::shared_ptr<PendingDecode>> waiting;
+    // Held by the textures until they upload.
+    std::vector<std::weak_ptr<PendingDecode>> waiting;
     std::vector<std::future<void>> workers;
 };
 

@@ -43,8 +43,13 @@ const SdlTextCache::TextImage& SdlTextCache::image(const TextStyle& style) {
 }
 
 TextMeasurer::Size SdlTextCache::measure(const TextStyle& style) {
-    const TextImage& measured = image(style);
-    return {measured.width, measured.height};
+    const KeyView key = keyFor(style);
+    if (auto found = entries.find(key); found != entries.end())
+        return {found->second.image.width, found->second.image.height};
+    if (style.fontSize <= 0.0) return {};
+    const double unitsPerPixel = style.fontSize / key.pixelSize;
+    const PangoText::PixelSize size = layout.measure(style, key.pixelSize, key.wrapPixels);
+    return {size.width * unitsPerPixel, size.height * unitsPerPixel};
 }
 
 SdlTextCache::TextImage SdlTextCache::render(const TextStyle& style, const KeyView& key) {
@@ -56,7 +61,7 @@ SdlTextCache::TextImage SdlTextCache::render(const TextStyle& style, const KeyVi
     if (coverage.width == 0) return result;
 
     // White with the coverage as alpha, premultiplied like every other image.
-    std::vector<Uint32> pixels(coverage.alpha.size());
+    pixels.resize(coverage.alpha.size());
     std::transform(coverage.alpha.begin(), coverage.alpha.end(), pixels.begin(),
                    [](std::uint8_t alpha) { return Uint32{alpha} * 0x01010101u; });
     result.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, coverage.width,

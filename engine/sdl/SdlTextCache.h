@@ -11,14 +11,16 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
 // Text rendered white at device resolution (tinted when drawn), cached by
-// what shapes it and reused across frames; also measures text, from the
-// same images, so sizes match what is drawn. Measuring alone fills the
-// cache too (a headless run may draw no frame for minutes), so it holds its
-// images to a byte budget on its own, dropping the least recently used.
+// what shapes it and reused across frames; also measures text from the
+// same layout, so sizes match what is drawn. Measuring renders nothing: a
+// headless run measures every label it builds and may draw no frame for
+// minutes. Images not drawn for a few seconds are freed, and within that
+// the cache holds them to a byte budget, dropping the least recently used.
 class SdlTextCache final : public TextMeasurer {
 public:
     struct TextImage {
@@ -83,6 +85,8 @@ private:
 
     SDL_Renderer* renderer;
     PangoText layout;
+    // Reused for every upload, as the coverage is.
+    std::vector<Uint32> pixels;
     double pixelsPerUnit = 1.0;
     Entries entries;
     std::size_t bytes = 0;

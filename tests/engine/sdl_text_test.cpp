@@ -129,19 +129,50 @@ TEST_F(SdlTextTest, EachCjkLanguageDrawsItsOwnGlyphForms) {
     EXPECT_GT(differingPixels(simplified, traditional), 50);
 }
 
-TEST_F(SdlTextTest, MeasuringWithoutDrawingKeepsTheCacheWithinItsBudget) {
-    // A scripted run measures every changing label but may draw no frame.
+TEST_F(SdlTextTest, MeasuringRendersNothingAndGivesTheDrawnSize) {
+    // A scripted run measures every label it builds but may draw no frame.
+    auto& cache = dynamic_cast<SdlTextCache&>(backend->textMeasurer());
+    struct Case {
+        const char* text;
+        const char* language;
+        bool bold;
+        double wrapWidth;
+    };
+    const Case cases[] = {
+        {"Score 1234", "en", false, 0.0},
+        {"Bold and wrapped across a narrow column of lines", "en", true, 120.0},
+        {"\u0645\u0631\u062d\u0628\u0627 123", "ar", false, 0.0},
+        {"\u76f4\u9aa8\u4e4b\u76f4\u9aa8\u4e4b", "ja", false, 40.0},
+        {"", "en", false, 0.0},
+    };
+    for (const Case& row : cases) {
+        TextStyle style;
+        style.text = row.text;
+        style.language = row.language;
+        style.bold = row.bold;
+        style.wrapWidth = row.wrapWidth;
+        style.fontSize = 24;
+        const std::size_t heldBefore = cache.heldBytes();
+        const TextMeasurer::Size measured = cache.measure(style);
+        EXPECT_EQ(cache.heldBytes(), heldBefore) << row.text;
+        const SdlTextCache::TextImage& drawn = cache.image(style);
+        EXPECT_EQ(measured.width, drawn.width) << row.text;
+        EXPECT_EQ(measured.height, drawn.height) << row.text;
+        EXPECT_GT(measured.height, 0.0) << row.text;
+    }
+}
+
+TEST_F(SdlTextTest, DrawingManyTextsKeepsTheCacheWithinItsBudget) {
     auto& cache = dynamic_cast<SdlTextCache&>(backend->textMeasurer());
     TextStyle style;
     style.fontSize = 96;
-    std::size_t largest = 0;
+    std::size_t drawnBytes = 0;
     for (int score = 0; score < 200; ++score) {
         style.text = "Score " + std::to_string(score) + " of a long, long line that grows the image";
-        const TextMeasurer::Size size = cache.measure(style);
-        largest = std::max(largest, static_cast<std::size_t>(size.width * size.height * 4));
+        drawnBytes += cache.image(style).bytes;
         ASSERT_LE(cache.heldBytes(), SdlTextCache::byteBudget);
     }
-    EXPECT_GT(largest * 200, SdlTextCache::byteBudget);
+    EXPECT_GT(drawnBytes, SdlTextCache::byteBudget);
     // The newest text survives its own trim.
     EXPECT_NE(cache.image(style).texture, nullptr);
 }

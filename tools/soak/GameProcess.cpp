@@ -95,12 +95,15 @@ std::vector<std::string> GameProcess::newErrorLines() {
     return lines;
 }
 
-long GameProcess::residentKb() const {
-    if (exitStatus >= 0) return 0;
+GameProcess::Resident GameProcess::resident() const {
+    Resident resident;
+    if (exitStatus >= 0) return resident;
     std::ifstream status("/proc/" + std::to_string(child) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) resident.totalKb = std::atol(line.c_str() + 6);
+        if (line.rfind("RssAnon:", 0) == 0) resident.anonymousKb = std::atol(line.c_str() + 8);
+    }
+    return resident;
 }
 
 int GameProcess::finish() {

@@ -42,8 +42,14 @@ public:
     bool readLine(std::string& line);
     // Lines its standard error gained since the last call.
     std::vector<std::string> newErrorLines();
-    // Resident memory now, in kB; 0 once it has ended.
-    long residentKb() const;
+    struct Resident {
+        long totalKb = 0;
+        // Heap and other private memory; the rest is mostly files paged
+        // in, such as a font first needed by a language the player chose.
+        long anonymousKb = 0;
+    };
+    // Resident memory now; zeros once it has ended.
+    Resident resident() const;
     // Ends the script, waits for the game and gives its exit status (128 + signal when killed).
     int finish();
     // Lines of the standard error that report a sanitizer finding.

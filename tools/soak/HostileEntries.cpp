@@ -123,7 +123,7 @@ std::vector<std::string> playHostileCase(const HostileCase& hostileCase, const H
                                              "--cloud-dir", (folder / "cloud").string(), "--script", "-"};
     GameProcess game(arguments, folder / "stderr.log");
     SoakPlayer player(game, run.seed);
-    const SoakResult result = player.play(run.gameSeconds * 1000.0);
+    const SoakResult result = player.play({run.gameSeconds * 1000.0, 0});
     const int exitStatus = game.finish();
 
     std::vector<std::string> failures = result.failures;

@@ -14,21 +14,47 @@ constexpr double frameMs = 1000.0 / 60.0;
 constexpr double stuckAfterMs = 120000.0;
 constexpr double settleMs = 1500.0;
 constexpr double allowedGrowth = 1.05;
+// The font libraries cache glyphs and faces as text in a new language or
+// size first appears, a few MB in all, filling slowly over a long run.
+constexpr long allowedGrowthKb = 8 * 1024;
 
 bool isEmoji(const std::string& id) { return !id.empty() && std::all_of(id.begin(), id.end(), ::isdigit); }
 
-long peakOf(const std::vector<long>& samples, std::size_t from, std::size_t to) {
-    return *std::max_element(samples.begin() + static_cast<long>(from), samples.begin() + static_cast<long>(to));
+struct Peaks {
+    long early = 0;
+    long late = 0;
+};
+
+// Peaks, not single samples: a play screen holds more than a menu, so the
+// same worst moment is compared in the first and the last fifth of the
+// scene changes after settling. Anonymous memory only, as files paged in
+// are bounded by the files and given back under pressure.
+Peaks peaksOf(const std::vector<MemorySample>& samples) {
+    const long span = samples.back().sceneChanges - samples.front().sceneChanges;
+    const long earlyEnd = samples.front().sceneChanges + span / 5;
+    const long lateStart = samples.back().sceneChanges - span / 5;
+    Peaks peaks;
+    for (const MemorySample& sample : samples) {
+        if (sample.sceneChanges <= earlyEnd) peaks.early = std::max(peaks.early, sample.resident.anonymousKb);
+        if (sample.sceneChanges >= lateStart) peaks.late = std::max(peaks.late, sample.resident.anonymousKb);
+    }
+    return peaks;
 }
+
+bool isJudgeable(const SoakResult& result) { return result.sceneChanges >= settledAfterSceneChanges + judgedSceneChanges; }
 
 }  // namespace
 
 SoakPlayer::SoakPlayer(GameProcess& game, unsigned seed) : game(game), random(seed) {}
 
-SoakResult SoakPlayer::play(double gameMs) {
+SoakResult SoakPlayer::play(const SoakLimits& limits) {
     const auto start = std::chrono::steady_clock::now();
+    const auto isOver = [&] {
+        return (limits.gameMs > 0.0 && result.gameMs >= limits.gameMs) ||
+               (limits.sceneChanges > 0 && result.sceneChanges >= limits.sceneChanges);
+    };
     Dump screen;
-    while (result.gameMs < gameMs && dump(screen)) {
+    while (!isOver() && dump(screen)) {
         readTrace();
         sampleMemory();
         if (result.gameMs - sceneEnteredAtMs > stuckAfterMs && !tryToLeave(screen)) {
@@ -131,24 +157,22 @@ bool SoakPlayer::tryToLeave(const Dump& screen) {
 }
 
 void SoakPlayer::sampleMemory() {
-    const long residentKb = game.residentKb();
-    if (residentKb <= 0) return;
-    if (result.firstResidentKb == 0) result.firstResidentKb = residentKb;
-    result.peakResidentKb = std::max(result.peakResidentKb, residentKb);
-    if (result.sceneChanges >= settledAfterSceneChanges) result.settledResidentKb.push_back(residentKb);
+    const GameProcess::Resident resident = game.resident();
+    if (resident.totalKb <= 0) return;
+    if (result.firstResidentKb == 0) result.firstResidentKb = resident.totalKb;
+    result.peakResidentKb = std::max(result.peakResidentKb, resident.totalKb);
+    if (result.sceneChanges >= settledAfterSceneChanges) result.settled.push_back({result.sceneChanges, resident});
 }
 
 std::string memoryGrowth(const SoakResult& result) {
-    const std::vector<long>& samples = result.settledResidentKb;
-    if (samples.size() < 10) return "too few scene changes to judge the memory: play longer";
-    // Peaks, not single samples: a play screen holds more than a menu, so
-    // the same worst moment is compared at the start and at the end.
-    const std::size_t fifth = samples.size() / 5;
-    const long early = peakOf(samples, 0, fifth);
-    const long late = peakOf(samples, samples.size() - fifth, samples.size());
-    if (static_cast<double>(late) <= static_cast<double>(early) * allowedGrowth) return "";
+    if (!isJudgeable(result))
+        return "memory is judged over " + std::to_string(judgedSceneChanges) + " scene changes after the " +
+               std::to_string(settledAfterSceneChanges) + "th: play longer";
+    const Peaks peaks = peaksOf(result.settled);
+    if (static_cast<double>(peaks.late) <= static_cast<double>(peaks.early) * allowedGrowth + allowedGrowthKb) return "";
     std::ostringstream why;
-    why << "resident memory grew from a peak of " << early / 1024 << " MB to " << late / 1024 << " MB once settled";
+    why << "anonymous resident memory grew from a peak of " << peaks.early / 1024 << " MB to " << peaks.late / 1024
+        << " MB once settled";
     return why.str();
 }
 
@@ -161,15 +185,23 @@ void printReport(std::ostream& out, const SoakResult& result) {
     out << '\n';
     out << "soak: resident memory " << result.firstResidentKb / 1024 << " MB at the first step, peak "
         << result.peakResidentKb / 1024 << " MB";
-    const std::vector<long>& samples = result.settledResidentKb;
-    if (samples.size() >= 10) {
-        const std::size_t fifth = samples.size() / 5;
-        out << "; from scene change " << settledAfterSceneChanges << ": " << samples.front() / 1024 << " MB, then peaks of "
-            << peakOf(samples, 0, fifth) / 1024 << " MB (first fifth) and "
-            << peakOf(samples, samples.size() - fifth, samples.size()) / 1024 << " MB (last fifth), end "
-            << samples.back() / 1024 << " MB";
-    } else {
-        out << "; fewer than " << settledAfterSceneChanges << " scene changes, so not judged";
+    const std::vector<MemorySample>& samples = result.settled;
+    if (samples.empty()) {
+        out << "; fewer than " << settledAfterSceneChanges << " scene changes, so not judged\n";
+        return;
+    }
+    const auto describe = [&out](const MemorySample& sample) {
+        out << sample.resident.totalKb / 1024 << " MB (" << sample.resident.anonymousKb / 1024
+            << " MB anonymous) at scene change " << sample.sceneChanges;
+    };
+    out << "; ";
+    describe(samples.front());
+    out << ", ";
+    describe(samples.back());
+    if (isJudgeable(result)) {
+        const Peaks peaks = peaksOf(samples);
+        out << "; anonymous peaks of " << peaks.early / 1024 << " MB in the first fifth after settling and "
+            << peaks.late / 1024 << " MB in the last";
     }
     out << '\n';
 }

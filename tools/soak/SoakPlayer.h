@@ -12,8 +12,22 @@
 namespace soak {
 
 // Memory is judged only once the game has settled: every screen has been
-// built many times and the caches have reached their bounds.
+// built many times and the caches have reached their bounds. Heap
+// fragmentation shows only over many scene changes, so the judged stretch
+// is long.
 constexpr long settledAfterSceneChanges = 1000;
+constexpr long judgedSceneChanges = 10000;
+
+struct MemorySample {
+    long sceneChanges = 0;
+    GameProcess::Resident resident;
+};
+
+// Play stops at whichever limit comes first.
+struct SoakLimits {
+    double gameMs = 0.0;
+    long sceneChanges = 0;
+};
 
 struct SoakResult {
     double gameMs = 0.0;
@@ -23,7 +37,7 @@ struct SoakResult {
     std::map<std::string, long> scenesEntered;  // scene or overlay name: times entered
     long firstResidentKb = 0;
     long peakResidentKb = 0;
-    std::vector<long> settledResidentKb;  // one sample a step from the settling scene change on
+    std::vector<MemorySample> settled;  // one a step from the settling scene change on
     std::vector<std::string> failures;
 };
 
@@ -31,7 +45,7 @@ class SoakPlayer final {
 public:
     SoakPlayer(GameProcess& game, unsigned seed);
 
-    SoakResult play(double gameMs);
+    SoakResult play(const SoakLimits& limits);
 
 private:
     struct Object {

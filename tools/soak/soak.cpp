@@ -1,10 +1,14 @@
 // Plays the real game binary through "--script -" for a stretch of game time
-// as a restless player would: correct, wrong and random taps, back keys and
-// waits, on whatever screen it is on (it taps what `dump` lists). Fails on a
-// sanitizer report, an unclean exit, a scene it cannot leave, or resident
-// memory that keeps growing once the game has settled.
+// or a number of scene changes as a restless player would: correct, wrong
+// and random taps, back keys and waits, on whatever screen it is on (it taps
+// what `dump` lists). Fails on a sanitizer report, an unclean exit, a scene
+// it cannot leave, or (with --check-memory) resident memory that keeps
+// growing once the game has settled.
 //
-//   blipbash_soak --binary build/blipbash --minutes 10 [--seed N] [--size WxH] [--record FILE] [--check-memory]
+//   blipbash_soak --binary build/blipbash [--minutes M] [--scene-changes N] [--seed N] [--size WxH]
+//                 [--record FILE] [--check-memory]
+// Without either limit it plays a minute of game time. The player waits for
+// each answer, so a scene change takes a few milliseconds of wall time.
 // --record starts from a saved record instead of a first launch, e.g.
 // tools/soak/unlocked.json, which opens the short games too.
 #include "tools/soak/GameProcess.h"
@@ -21,7 +25,8 @@ namespace {
 
 struct Options {
     std::string binary;
-    double minutes = 1.0;
+    double minutes = 0.0;
+    long sceneChanges = 0;
     unsigned seed = 1;
     std::string size = "1080x1920";
     std::string record;
@@ -36,6 +41,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.binary = argv[++i];
         } else if (argument == "--minutes" && hasValue) {
             options.minutes = std::atof(argv[++i]);
+        } else if (argument == "--scene-changes" && hasValue) {
+            options.sceneChanges = std::atol(argv[++i]);
         } else if (argument == "--seed" && hasValue) {
             options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (argument == "--size" && hasValue) {
@@ -48,7 +55,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    return !options.binary.empty() && options.minutes > 0.0;
+    if (options.minutes < 0.0 || options.sceneChanges < 0) return false;
+    if (options.minutes == 0.0 && options.sceneChanges == 0) options.minutes = 1.0;
+    return !options.binary.empty();
 }
 
 }  // namespace
@@ -56,7 +65,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: blipbash_soak --binary PATH [--minutes M] [--seed N] [--size WxH] [--record FILE] [--check-memory]\n";
+        std::cerr << "usage: blipbash_soak --binary PATH [--minutes M] [--scene-changes N] [--seed N] [--size WxH]\n"
+                     "                     [--record FILE] [--check-memory]\n";
         return 2;
     }
     soak::TempDir work;
@@ -70,7 +80,7 @@ int main(int argc, char** argv) {
                                              (work.path() / "cloud").string(), "--script", "-"};
     soak::GameProcess game(arguments, work.path() / "stderr.log");
     soak::SoakPlayer player(game, options.seed);
-    const soak::SoakResult result = player.play(options.minutes * 60000.0);
+    const soak::SoakResult result = player.play({options.minutes * 60000.0, options.sceneChanges});
     const int exitStatus = game.finish();
 
     soak::printReport(std::cout, result);
