@@ -92,7 +92,7 @@ void LocalGameService::openSlot(const std::string& name, bool createWhenMissing,
                                 SlotOpenListener listener) {
     pending.after(serviceReplyMs, [this, name, createWhenMissing, listener = std::move(listener)] {
         SlotOpenResult result{true, ""};
-        if (isSessionSignedIn && isPlainFileName(name) && isSlotFolderUsable()) {
+        if (isSessionSignedIn && isPlainFileName(name) && makeSlotFolder()) {
             const FileRead slot = readRegularFile(slotPath(name));
             if (slot.status == FileRead::Status::read) {
                 openSlots[name] = slot.bytes;
@@ -121,7 +121,8 @@ void LocalGameService::writeSlot(const std::string& slotId, const std::string& c
 void LocalGameService::saveSlot(const std::string& slotId, const std::string& description,
                                 const std::string& coverImage) {
     auto found = openSlots.find(slotId);
-    if (found == openSlots.end() || writeFileAtomically(slotPath(slotId), found->second)) return;
+    if (found == openSlots.end()) return;
+    if (const std::error_code failed = writeFileAtomically(slotPath(slotId), found->second)) return;
     openSlots.erase(found);
     Json list = loadObject(slotListFile);
     list[slotId] = {{"description", description},
@@ -160,7 +161,7 @@ void LocalGameService::showSlots(const std::string& title, bool, bool allowsDele
 // only leaves the list.
 void LocalGameService::deleteSlot(const std::string& name) {
     std::error_code error;
-    if (isPlainFileName(name) && isSlotFolderUsable()) std::filesystem::remove(slotPath(name), error);
+    if (isPlainFileName(name) && makeSlotFolder()) std::filesystem::remove(slotPath(name), error);
     openSlots.erase(name);
     Json list = loadObject(slotListFile);
     list.erase(name);
@@ -224,8 +225,9 @@ void LocalGameService::rememberSignedIn(bool signedIn) { store.save(playerFile, 
 
 std::filesystem::path LocalGameService::slotPath(const std::string& name) const { return slotFolder / name; }
 
-// A link in the folder's place would take the slots outside the cloud folder.
-bool LocalGameService::isSlotFolderUsable() {
+// Makes the folder when it is missing; false, with a notice, when something
+// else is in its place: a link there would take the slots outside the cloud folder.
+bool LocalGameService::makeSlotFolder() {
     std::error_code error;
     std::filesystem::create_directories(slotFolder, error);
     if (std::filesystem::is_directory(std::filesystem::symlink_status(slotFolder, error))) return true;

@@ -64,7 +64,7 @@ private:
     bool hasSignedInBefore() const;
     void rememberSignedIn(bool signedIn);
     std::filesystem::path slotPath(const std::string& name) const;
-    bool isSlotFolderUsable();
+    bool makeSlotFolder();
     Json loadObject(std::string_view name) const;
     Json loadScores() const;
     void updateScores(const std::function<void(Json& scores)>& change);
