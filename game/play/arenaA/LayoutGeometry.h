@@ -16,9 +16,13 @@ inline constexpr double threeColumnsLeft = 0.15;
 inline constexpr double threeColumnsStep = 0.35;
 
 // Board-wide offsets are drawn as whole hundredths of the visible size.
-inline double hundredths(int value) { return value / 100.0; }
+constexpr double hundredths(int value) { return value / 100.0; }
 
-// Two rows 0.3 H apart with room for a slot between them (layouts 4, 6, 7).
+// Two rows 0.3 H apart with room for a slot between them (layouts 4, 6, 7),
+// below the board's drawn shift.
+constexpr double spacedRow(int row) { return 0.2 * row + 0.1 * (row - 1); }
+inline constexpr double betweenRows = 0.35;
+
 inline double spacedRowY(const SlotWalk& walk, int yr, int row) {
     return walk.y(hundredths(yr) + 0.2 * row + 0.1 * (row - 1));
 }

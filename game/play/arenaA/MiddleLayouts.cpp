@@ -6,33 +6,67 @@
 #include "game/play/arenaA/LayoutGeometry.h"
 
 namespace game::arenaA {
+namespace {
 
-void drawLayout7(SlotWalk& walk) {
-    const int yr = walk.between(11, 41);
-    for (int r = 1; r <= 2; ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            if (!walk.drawsNextSlot()) continue;
-            walk.place(walk.x(threeColumnsLeft + threeColumnsStep * (c - 1)), spacedRowY(walk, yr, r), largeScale,
-                       walk.plusOnOne(60), bob);
+constexpr std::array<Slot, 8> spacedRowsAndSides = join(
+    grid<2, 3>([](int r, int c) {
+        return Slot{threeColumnsLeft + threeColumnsStep * (c - 1), spacedRow(r), largeScale, plusOnOne(60), bob};
+    }),
+    std::array<Slot, 2>{{
+        {0.15, betweenRows, largeScale, minusOnOne(58), bob},
+        {0.85, betweenRows, largeScale, minusOnOne(58), bob},
+    }});
+
+constexpr auto threeByThree = grid<3, 3>([](int r, int c) {
+    return Slot{0.3 * (c - 1), 0.18 * r + 0.02 * (r - 1), largeScale, minusOnOne(56), dropIn};
+});
+
+// Even columns above, odd columns below, a full row in the middle.
+constexpr auto lattice = [] {
+    std::array<Slot, 12> slots{};
+    std::size_t k = 0;
+    for (int r = 1; r <= 5; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            const bool upperRow = r <= 2;
+            const bool lowerRow = r >= 4;
+            if (!(upperRow && c % 2 == 0) && !(lowerRow && c % 2 == 1) && r != 3) continue;
+            slots[k++] = {0.12 + 0.26 * (c - 1), 0.15 + 0.14 * r + 0.015 * (r - 1), mediumScale,
+                          fixedTurn(54, upperRow ? -360.0 : 360.0), r == 3 ? pulseAndSway : pulseAndBob};
         }
     }
-    for (const double sideX : {0.15, 0.85}) {
-        if (!walk.drawsNextSlot()) continue;
-        walk.place(walk.x(sideX), betweenRowsY(walk, yr), largeScale, walk.minusOnOne(58), bob);
-    }
-}
+    return slots;
+}();
 
-void drawLayout8(SlotWalk& walk) {
-    const int yr = walk.between(11, 35);
-    const int xr = walk.between(13, 28);
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            if (!walk.drawsNextSlot()) continue;
-            walk.place(walk.x(0.3 * (c - 1) + hundredths(xr)), walk.y(hundredths(yr) + 0.18 * r + 0.02 * (r - 1)),
-                       largeScale, walk.minusOnOne(56), dropIn);
+// A frame: the top row, down the left, up the right, the bottom row.
+constexpr Slot frameSide(double x, double y) { return {x, y, largeScale, noTurn, blink}; }
+constexpr std::array<Slot, 12> frame = join(
+    join(grid<1, 4>([](int, int c) { return Slot{0.1 + 0.26 * (c - 1), 0.28, largeScale, drawnPlusOnOne(50, 70), blink}; }),
+         std::array<Slot, 4>{{frameSide(0.1, 0.28 + 0.15 * 1), frameSide(0.1, 0.28 + 0.15 * 2),
+                              frameSide(0.88, 0.43 + 0.15 * 1), frameSide(0.88, 0.43 + 0.15 * 2)}}),
+    grid<1, 4>([](int, int c) { return Slot{0.1 + 0.26 * (c - 1), 0.88, largeScale, drawnPlusOnOne(50, 80), blink}; }));
+
+// Rows of three and two in turn.
+constexpr auto alternatingRows = [] {
+    std::array<Slot, 13> slots{};
+    std::size_t k = 0;
+    for (int r = 1; r <= 5; ++r) {
+        const bool oddRow = r % 2 == 1;
+        for (int c = 1; c <= (oddRow ? 3 : 2); ++c) {
+            slots[k++] = oddRow ? Slot{0.1 + 0.38 * (c - 1), 0.26 + 0.16 * (r - 1), largeScale, fixedTurn(54, -360),
+                                       pulseAndSway}
+                                : Slot{0.3 + 0.4 * (c - 1), 0.42 + 0.16 * (r - 2), largeScale, fixedTurn(50, 360), bob};
         }
     }
-}
+    return slots;
+}();
+
+}  // namespace
+
+constinit const SlotLayout layout7{hundredthsBetween(11, 41), {}, spacedRowsAndSides};
+constinit const SlotLayout layout8{hundredthsBetween(11, 35), hundredthsBetween(13, 28), threeByThree};
+constinit const SlotLayout layout10{{}, {}, lattice};
+constinit const SlotLayout layout11{{}, {}, frame};
+constinit const SlotLayout layout12{{}, {}, alternatingRows};
 
 // The ring is filled by drawn count, so a revive board's gaps collect at its
 // highest angles.
@@ -48,59 +82,6 @@ void drawLayout9(SlotWalk& walk) {
         walk.place(walk.x(0.5) + levelTenRadius * std::cos(levelTenTheta),
                    walk.y(0.45) + levelTenRadius * std::sin(levelTenTheta) + dy, mediumScale, walk.plusOnOne(factor),
                    pulse);
-    }
-}
-
-void drawLayout10(SlotWalk& walk) {
-    for (int r = 1; r <= 5; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            const bool upperRow = r <= 2;
-            const bool lowerRow = r >= 4;
-            const bool inMask = (upperRow && c % 2 == 0) || (lowerRow && c % 2 == 1) || r == 3;
-            if (!inMask || !walk.drawsNextSlot()) continue;
-            const Turning turning{54, upperRow ? -360.0 : 360.0};
-            walk.place(walk.x(0.12 + 0.26 * (c - 1)), walk.y(0.15 + 0.14 * r + 0.015 * (r - 1)), mediumScale,
-                       turning, r == 3 ? pulseAndSway : pulseAndBob);
-        }
-    }
-}
-
-void drawLayout11(SlotWalk& walk) {
-    for (int c = 1; c <= 4; ++c) {
-        if (!walk.drawsNextSlot()) continue;
-        const int factor = walk.between(50, 70);
-        walk.place(walk.x(0.1 + 0.26 * (c - 1)), walk.y(0.28), largeScale, walk.plusOnOne(factor), blink);
-    }
-    for (int j = 1; j <= 2; ++j) {
-        if (!walk.drawsNextSlot()) continue;
-        walk.place(walk.x(0.1), walk.y(0.28 + 0.15 * j), largeScale, noTurning, blink);
-    }
-    for (int j = 1; j <= 2; ++j) {
-        if (!walk.drawsNextSlot()) continue;
-        walk.place(walk.x(0.88), walk.y(0.43 + 0.15 * j), largeScale, noTurning, blink);
-    }
-    for (int c = 1; c <= 4; ++c) {
-        if (!walk.drawsNextSlot()) continue;
-        const int factor = walk.between(50, 80);
-        walk.place(walk.x(0.1 + 0.26 * (c - 1)), walk.y(0.88), largeScale, walk.plusOnOne(factor), blink);
-    }
-}
-
-void drawLayout12(SlotWalk& walk) {
-    constexpr Turning oddRowTurning{54, -360};
-    constexpr Turning evenRowTurning{50, 360};
-    for (int r = 1; r <= 5; ++r) {
-        const bool oddRow = r % 2 == 1;
-        for (int c = 1; c <= (oddRow ? 3 : 2); ++c) {
-            if (!walk.drawsNextSlot()) continue;
-            if (oddRow) {
-                walk.place(walk.x(0.1 + 0.38 * (c - 1)), walk.y(0.26 + 0.16 * (r - 1)), largeScale, oddRowTurning,
-                           pulseAndSway);
-            } else {
-                walk.place(walk.x(0.3 + 0.4 * (c - 1)), walk.y(0.42 + 0.16 * (r - 2)), largeScale, evenRowTurning,
-                           bob);
-            }
-        }
     }
 }
 

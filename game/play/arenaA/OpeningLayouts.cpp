@@ -3,64 +3,40 @@
 #include "game/play/arenaA/LayoutGeometry.h"
 
 namespace game::arenaA {
+namespace {
 
-void drawLayout1(SlotWalk& walk) {
-    const int dy = walk.between(walk.wholeHeight(0.28), walk.wholeHeight(0.8));
-    const int dx = walk.between(walk.wholeWidth(0.05), walk.wholeWidth(0.3));
-    for (int c = 1; c <= 2; ++c) {
-        if (!walk.drawsNextSlot()) continue;
-        walk.place(walk.x(0.1 + 0.5 * (c - 1)) + dx, walk.y(0.0) + dy, largeScale, noTurning, pulseAndSway);
-    }
-}
+constexpr std::array<Slot, 2> pair{{
+    {0.1 + 0.5 * 0, 0.0, largeScale, noTurn, pulseAndSway},
+    {0.1 + 0.5 * 1, 0.0, largeScale, noTurn, pulseAndSway},
+}};
 
-void drawLayout2(SlotWalk& walk) {
-    const int dy = walk.between(walk.wholeHeight(0.28), walk.wholeHeight(0.9));
-    const int dx = walk.between(walk.wholeWidth(0.05), walk.wholeWidth(0.17));
-    for (int c = 1; c <= 3; ++c) {
-        if (!walk.drawsNextSlot()) continue;
-        walk.place(walk.x(0.1 + 0.3 * (c - 1)) + dx, walk.y(0.0) + dy, largeScale, noTurning, sway);
-    }
-}
+constexpr std::array<Slot, 3> row{{
+    {0.1 + 0.3 * 0, 0.0, largeScale, noTurn, sway},
+    {0.1 + 0.3 * 1, 0.0, largeScale, noTurn, sway},
+    {0.1 + 0.3 * 2, 0.0, largeScale, noTurn, sway},
+}};
 
-void drawLayout3(SlotWalk& walk) {
-    const int yr = walk.between(11, 50);
-    const int xr = walk.between(13, 51);
-    for (int r = 1; r <= 2; ++r) {
-        for (int c = 1; c <= 2; ++c) {
-            if (!walk.drawsNextSlot()) continue;
-            walk.place(walk.x(0.35 * (c - 1) + hundredths(xr)), walk.y(hundredths(yr) + 0.2 * r), largeScale,
-                       noTurning, pulseAndBob);
-        }
-    }
-}
+constexpr auto square =
+    grid<2, 2>([](int r, int c) { return Slot{0.35 * (c - 1), 0.2 * r, largeScale, noTurn, pulseAndBob}; });
 
-void drawLayout4(SlotWalk& walk) {
-    const int yr = walk.between(11, 41);
-    const int xr = walk.between(13, 51);
-    for (int r = 1; r <= 2; ++r) {
-        for (int c = 1; c <= 2; ++c) {
-            if (!walk.drawsNextSlot()) continue;
-            walk.place(walk.x(0.4 * (c - 1) + hundredths(xr)), spacedRowY(walk, yr, r), largeScale,
-                       walk.minusOnOne(55), dropIn);
-        }
-    }
-    if (walk.drawsNextSlot()) {
-        walk.place(walk.x(hundredths(xr) + 0.2), betweenRowsY(walk, yr), largeScale, noTurning, pulseAndSway);
-    }
-}
+// Two spaced rows of two and one slot between them.
+constexpr auto dice = join(
+    grid<2, 2>([](int r, int c) { return Slot{0.4 * (c - 1), spacedRow(r), largeScale, minusOnOne(55), dropIn}; }),
+    std::array<Slot, 1>{{{0.2, betweenRows, largeScale, noTurn, pulseAndSway}}});
 
-void drawLayout5(SlotWalk& walk) {
-    const int yr = walk.between(11, 50);
-    for (int r = 1; r <= 2; ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            if (!walk.drawsNextSlot()) continue;
-            const int factor = walk.between(50, 70);
-            walk.place(walk.x(threeColumnsLeft + threeColumnsStep * (c - 1)), walk.y(hundredths(yr) + 0.2 * r),
-                       largeScale, walk.plusOnOne(factor), sway);
-        }
-    }
-}
+constexpr auto twoRows = grid<2, 3>([](int r, int c) {
+    return Slot{threeColumnsLeft + threeColumnsStep * (c - 1), 0.2 * r, largeScale, drawnPlusOnOne(50, 70), sway};
+});
 
+}  // namespace
+
+constinit const SlotLayout layout1{unitsBetween(0.28, 0.8), unitsBetween(0.05, 0.3), pair};
+constinit const SlotLayout layout2{unitsBetween(0.28, 0.9), unitsBetween(0.05, 0.17), row};
+constinit const SlotLayout layout3{hundredthsBetween(11, 50), hundredthsBetween(13, 51), square};
+constinit const SlotLayout layout4{hundredthsBetween(11, 41), hundredthsBetween(13, 51), dice};
+constinit const SlotLayout layout5{hundredthsBetween(11, 50), {}, twoRows};
+
+// Its seventh slot stands between the rows in a column drawn per board.
 void drawLayout6(SlotWalk& walk) {
     const int yr = walk.between(11, 41);
     for (int r = 1; r <= 2; ++r) {
