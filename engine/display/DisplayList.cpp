@@ -11,24 +11,15 @@ namespace engine {
 DisplayList::DisplayList() { rootHandle = allocate(NodeKind::group, {}); }
 
 NodeHandle DisplayList::allocate(NodeKind kind, NodeHandle parent) {
-    std::uint32_t index;
-    if (!freeSlots.empty()) {
-        index = freeSlots.back();
-        freeSlots.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots.size());
-        slots.emplace_back();
-    }
-    Slot& slot = slots[index];
-    slot.isUsed = true;
-    slot.node = Node();
-    slot.node.kind = kind;
-    slot.node.self = {index, slot.generation};
+    const NodeHandle handle = nodes.acquire();
+    Node& node = *nodes.get(handle);
+    node.kind = kind;
+    node.self = handle;
     if (Node* parentNode = get(parent)) {
-        slot.node.parent = parent;
-        parentNode->children.push_back(slot.node.self);
+        node.parent = parent;
+        parentNode->children.push_back(handle);
     }
-    return slot.node.self;
+    return handle;
 }
 
 Node& DisplayList::allocateAt(NodeKind kind, NodeHandle parent, double x, double y) {
@@ -39,10 +30,8 @@ Node& DisplayList::allocateAt(NodeKind kind, NodeHandle parent, double x, double
 }
 
 Node* DisplayList::get(NodeHandle handle) {
-    if (handle.isNull() || handle.index >= slots.size()) return nullptr;
-    Slot& slot = slots[handle.index];
-    if (!slot.isUsed || slot.generation != handle.generation || slot.node.isRemoved) return nullptr;
-    return &slot.node;
+    Node* node = nodes.get(handle);
+    return node != nullptr && !node->isRemoved ? node : nullptr;
 }
 
 const Node* DisplayList::get(NodeHandle handle) const { return const_cast<DisplayList*>(this)->get(handle); }
@@ -151,7 +140,7 @@ void DisplayList::markRemoved(NodeHandle handle) {
     node->isRemoved = true;
     node->onTouch = nullptr;
     node->onTap = nullptr;
-    removedSlots.push_back(handle.index);
+    removedNodes.push_back(handle);
 }
 
 void DisplayList::remove(NodeHandle handle) {
@@ -186,15 +175,8 @@ void DisplayList::toFront(NodeHandle handle) {
 }
 
 void DisplayList::sweep() {
-    for (std::uint32_t index : removedSlots) {
-        Slot& slot = slots[index];
-        if (!slot.isUsed) continue;
-        slot.node = Node();
-        slot.isUsed = false;
-        ++slot.generation;
-        freeSlots.push_back(index);
-    }
-    removedSlots.clear();
+    for (NodeHandle handle : removedNodes) nodes.release(handle);
+    removedNodes.clear();
 }
 
 Affine DisplayList::worldTransform(NodeHandle handle) const {
@@ -286,8 +268,9 @@ std::vector<NodeHandle> DisplayList::hitTest(NodeHandle subtree, double x, doubl
 
 std::size_t DisplayList::liveCount() const {
     std::size_t count = 0;
-    for (const Slot& slot : slots)
-        if (slot.isUsed && !slot.node.isRemoved) ++count;
+    nodes.forEach([&count](NodeHandle, const Node& node) {
+        if (!node.isRemoved) ++count;
+    });
     return count;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/core/GenerationalPool.h"
 #include "engine/display/Node.h"
 
-#include <cstdint>
 #include <optional>
-#include <deque>
 #include <vector>
 
 namespace engine {
@@ -63,11 +62,6 @@ public:
     std::size_t liveCount() const;
 
 private:
-    struct Slot {
-        Node node;
-        std::uint32_t generation = 1;
-        bool isUsed = false;
-    };
     NodeHandle allocate(NodeKind kind, NodeHandle parent);
     Node& allocateAt(NodeKind kind, NodeHandle parent, double x, double y);
     void detach(Node& node);
@@ -75,9 +69,8 @@ private:
     void measureText(Node& node);
     void collectHits(NodeHandle handle, const Affine& parentTransform, Point point, std::vector<NodeHandle>& hits) const;
 
-    std::deque<Slot> slots;  // deque: node references survive new nodes
-    std::vector<std::uint32_t> freeSlots;
-    std::vector<std::uint32_t> removedSlots;
+    GenerationalPool<Node, NodeHandle> nodes;
+    std::vector<NodeHandle> removedNodes;
     NodeHandle rootHandle;
     TextMeasurer* textMeasurer = nullptr;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/GenerationalPool.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
@@ -41,8 +41,6 @@ public:
 
 private:
     struct Entry {
-        std::uint32_t generation = 1;
-        bool isActive = false;
         bool isPaused = false;
         double periodMs = 0.0;
         double dueMs = 0.0;
@@ -52,13 +50,11 @@ private:
         std::uint64_t order = 0;  // ties fire in start order
         Callback callback;
     };
-    Entry* find(TimerHandle handle);
-    const Entry* find(TimerHandle handle) const;
-    Entry* nextDue(double untilMs);
+    // Null when no timer falls due by untilMs.
+    TimerHandle nextDue(double untilMs);
 
     Clock& clock;
-    std::vector<Entry> entries;
-    std::vector<std::uint32_t> freeEntries;
+    GenerationalPool<Entry, TimerHandle> entries;
     std::uint64_t nextOrder = 0;
 };
 
