@@ -8,6 +8,7 @@ void asFrameBenchmark(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)
         ->MinWarmUpTime(0.5)
         ->MinTime(1.0)
+        ->UseRealTime()
         ->Repetitions(7)
         ->ReportAggregatesOnly(true);
 }

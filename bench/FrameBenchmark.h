@@ -9,7 +9,8 @@ namespace bench {
 inline constexpr double frameMs = 1000.0 / 60.0;
 
 // Frames repeat within a few percent only when each repetition runs long
-// enough and the caches and the rasterizer's shaders are warm first.
+// enough and the caches and the rasterizer's shaders are warm first. Timed
+// by the clock: with Mesa's own threads the benchmark's thread mostly waits.
 void asFrameBenchmark(benchmark::internal::Benchmark* benchmark);
 
 // Renders and presents a frame and waits until the driver has drawn it.

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages the build, the art step and the tests need,
-# only when one is missing.
+# Installs the Debian packages the build, the art step, the tests and
+# scripts/perf-figures.sh need, only when one is missing.
 set -e
 PACKAGES="cmake g++ make pkg-config git ca-certificates
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpango1.0-dev libharfbuzz-dev
@@ -8,6 +8,7 @@ nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 libegl-dev libgles-dev libegl1-mesa-dev libgles2-mesa-dev libgl1-mesa-dri
 libvorbis-dev libogg-dev libcairo2-dev
 clang libclang-rt-dev
+jq time
 fonts-noto-core fonts-noto-cjk"
 missing=""
 for p in $PACKAGES; do
