@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 
 constexpr int sampleRate = 22050;
-constexpr int chunkSize = 1024;
+// 23 ms a chunk: closing the device waits out two, which a quitting game feels.
+constexpr int chunkSize = 512;
 constexpr int channelCount = 16;
 
 bool openMixer() {
