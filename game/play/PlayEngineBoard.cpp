@@ -76,14 +76,15 @@ void PlayEngine::leaveOutCoveredFarDisc() {
     const engine::Node* near = node(playView.nearbackgroundCircle);
     engine::Node* far = node(playView.farBackgroundCircle);
     if (!near || !far) return;
-    // Past the near disc's soft edge and its outline's chords, with room to spare.
+    // The whole screen, bars included, past the near disc's soft edge and its
+    // outline's chords, with room to spare.
     const engine::ContentMetrics& metrics = engine.metrics();
     const double margin = 4.0 / metrics.scale;
     const engine::Affine toWorld = engine.displayList.worldTransform(playView.nearbackgroundCircle);
     const engine::Point centre = toWorld.apply({0.0, 0.0});
     const double solidRadius = near->radius * std::min(toWorld.scaleX(), toWorld.scaleY()) - margin;
     bool isScreenCovered = solidRadius > 0.0;
-    for (double x : {metrics.visibleX(0.0), metrics.visibleX(1.0)})
+    for (double x : {metrics.screenX(0.0), metrics.screenX(1.0)})
         for (double y : {metrics.visibleY(0.0), metrics.visibleY(1.0)})
             isScreenCovered = isScreenCovered && std::hypot(x - centre.x, y - centre.y) <= solidRadius;
     far->isVisible = !isScreenCovered;
