@@ -12,6 +12,7 @@ namespace {
 constexpr double titleSize = 40.0;
 constexpr double lineSize = 26.0;
 constexpr double lineSpacing = 40.0;
+constexpr double actionGap = 20.0;
 constexpr Color backdropColor{0.08, 0.1, 0.12, 0.94};
 constexpr Color titleColor{1.0, 1.0, 1.0, 1.0};
 constexpr Color lineColor{0.85, 0.9, 0.92, 1.0};
@@ -39,16 +40,23 @@ void ServicePanel::show(const std::string& title, const std::vector<std::string>
         return displayList.createText(group, style, metrics.centerX(), y);
     };
     // Above the backdrop, so its tap runs the action instead of closing.
-    auto addAction = [&](std::size_t line, double y) {
+    // The line is centred in the room left of the action, and shrunk when
+    // it is wider than that room, so the two never overlap.
+    auto addLineWithAction = [&](std::size_t line, double y) {
         const NodeHandle button = addText(lineAction.label, lineSize, actionColor, y);
-        Node& node = *displayList.get(button);
-        node.anchorX = 1.0;
-        node.x = metrics.visibleX(0.95);
-        node.id = "serviceLineAction";
-        node.onTap = [run = lineAction.run, line](const TapEvent&) {
+        Node& action = *displayList.get(button);
+        action.anchorX = 1.0;
+        action.x = metrics.visibleX(0.95);
+        action.id = "serviceLineAction";
+        action.onTap = [run = lineAction.run, line](const TapEvent&) {
             run(line);
             return true;
         };
+        const double left = metrics.visibleX(0.05);
+        const double room = action.x - action.width - actionGap - left;
+        Node& text = *displayList.get(addText(lines[line], lineSize, lineColor, y));
+        text.x = left + room / 2.0;
+        if (text.width > room) text.xScale = text.yScale = room / text.width;
     };
     double y = metrics.visibleY(0.12);
     addText(title, titleSize, titleColor, y);
@@ -61,8 +69,10 @@ void ServicePanel::show(const std::string& title, const std::vector<std::string>
             addText("and " + std::to_string(lines.size() - i) + " more", lineSize, lineColor, y);
             break;
         }
-        addText(lines[i], lineSize, lineColor, y);
-        if (lineAction.run) addAction(i, y);
+        if (lineAction.run)
+            addLineWithAction(i, y);
+        else
+            addText(lines[i], lineSize, lineColor, y);
         y += lineSpacing;
     }
     if (lines.empty()) addText("Nothing yet", lineSize, lineColor, y);

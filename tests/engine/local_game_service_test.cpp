@@ -208,6 +208,53 @@ TEST_F(LocalGameServiceTest, TheSlotListDeletesASlotOnlyWhereDeletingIsAllowed) 
     EXPECT_TRUE(open(*install(), "BlipbashGameData", false).isError);
 }
 
+// Each line of the slot list with its delete button: the button's box and
+// the line's, in content units, top first.
+struct LaidOutLine {
+    engine::DisplayList::Box text;
+    engine::DisplayList::Box action;
+};
+
+engine::DisplayList::Box worldBox(const engine::DisplayList& list, const engine::Node& node) {
+    const engine::DisplayList::Box local = list.localBounds(node).value();
+    const engine::Affine transform = list.worldTransform(node.self);
+    const engine::Point topLeft = transform.apply({local.left, local.top});
+    const engine::Point bottomRight = transform.apply({local.right, local.bottom});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+std::vector<LaidOutLine> slotLines(const engine::Engine& engine) {
+    std::vector<LaidOutLine> lines;
+    for (const engine::Node* action : deleteButtons(engine))
+        for (engine::NodeHandle child : engine.displayList.get(action->parent)->children) {
+            const engine::Node* node = engine.displayList.get(child);
+            if (node->kind == engine::NodeKind::text && node != action && node->y == action->y)
+                lines.push_back({worldBox(engine.displayList, *node), worldBox(engine.displayList, *action)});
+        }
+    return lines;
+}
+
+TEST_F(LocalGameServiceTest, ASlotLineNeverRunsIntoItsDeleteButton) {
+    std::ofstream(folder.path() / "slots.json") << R"({
+        "BlipbashGameData": {"description": "Game scores", "savedOn": "28-12-2026"},
+        "short": {},
+        "zLongest": {"description": "A description far longer than any line of the list has room for",
+                     "savedOn": "28-12-2026"}})";
+    auto service = install();
+    signIn(*service, true);
+    service->showSlots("Blipbash", false, true);
+    engine.advance(200);
+
+    const std::vector<LaidOutLine> lines = slotLines(engine);
+    ASSERT_EQ(lines.size(), 3u);
+    const engine::ContentMetrics& metrics = engine.metrics();
+    for (const LaidOutLine& line : lines) {
+        EXPECT_LT(line.text.right, line.action.left);
+        EXPECT_GE(line.text.left, metrics.visibleX(0.0));
+        EXPECT_LE(line.action.right, metrics.visibleX(1.0));
+    }
+}
+
 TEST_F(LocalGameServiceTest, DeletingAListedNameThatLeavesTheSlotFolderRemovesNoFile) {
     auto service = install();
     signIn(*service, true);
