@@ -98,7 +98,7 @@ void LocalGameService::openSlot(const std::string& name, bool createWhenMissing,
                 openSlots[name] = slot.bytes;
                 result = {false, name};
             } else if (slot.status == FileRead::Status::refused) {
-                if (notice) notice("Cloud save " + name + " cannot be read: " + slot.reason);
+                if (notice) notice("Cloud save unreadable", "cloud save " + name + " cannot be read: " + slot.reason);
             } else if (createWhenMissing && !writeFileAtomically(slotPath(name), "")) {
                 openSlots[name] = "";
                 result = {false, name};
@@ -231,7 +231,9 @@ bool LocalGameService::makeSlotFolder() {
     std::error_code error;
     std::filesystem::create_directories(slotFolder, error);
     if (std::filesystem::is_directory(std::filesystem::symlink_status(slotFolder, error))) return true;
-    if (notice) notice("Cloud saves cannot be kept: " + slotFolder.filename().string() + " is not a folder");
+    if (notice)
+        notice("Cloud saves cannot be kept",
+               "cloud saves cannot be kept: " + slotFolder.filename().string() + " is not a folder");
     return false;
 }
 
@@ -239,7 +241,8 @@ bool LocalGameService::makeSlotFolder() {
 Json LocalGameService::loadObject(std::string_view name) const {
     LoadResult loaded = store.load(name);
     if (loaded.isUndecodable() && notice)
-        notice("Cloud file " + std::string(name) + " cannot be read: " + loaded.error.message);
+        notice("Cloud file unreadable: " + std::string(name),
+               "cloud file " + std::string(name) + " cannot be read: " + loaded.error.message);
     return loaded.isDecoded() && loaded.value.is_object() ? std::move(loaded.value) : Json::object();
 }
 

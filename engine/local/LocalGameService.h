@@ -20,13 +20,14 @@ class Engine;
 // share the save; leaderboards and achievements live in a JSON file there.
 // Results arrive a little later on the game clock, as a network's would.
 // A file of the folder that cannot be read (damaged, too large, or a FIFO,
-// device or folder in its place) is left alone and told of by a notice.
+// device or folder in its place) is left alone and told of by a notice: a
+// brief line that fits one line of a toast, and the detail with the cause.
 class LocalGameService final : public GameService {
 public:
     static constexpr double interactiveSignInMs = 300.0;
     static constexpr double serviceReplyMs = 100.0;
 
-    using Notice = std::function<void(const std::string& text)>;
+    using Notice = std::function<void(const std::string& brief, const std::string& detail)>;
 
     LocalGameService(Engine& engine, std::filesystem::path folder, Notice notice);
 

@@ -18,7 +18,11 @@ Game::Game(engine::Engine& engine, const StartupOptions& options)
       toast(engine),
       adClient(engine),
       analytics(options.dataDir / "analytics.jsonl", engine.clock),
-      gameService(engine, cloudDirFor(options), [this](const std::string& text) { toast.show(text); }),
+      gameService(engine, cloudDirFor(options),
+                  [this](const std::string& brief, const std::string& detail) {
+                      std::cerr << "blipbash: " << detail << std::endl;
+                      toast.show(brief);
+                  }),
       gameContext{engine, globalData, {}, "en", settings::gameVersion} {
     recordStore.setFailedSaveListener([this](std::string_view name, const std::string& reason) {
         std::cerr << "blipbash: cannot save " << name << ": " << reason << std::endl;

@@ -28,7 +28,10 @@ using engine::LocalGameService;
 class LocalGameServiceTest : public ::testing::Test {
 protected:
     std::unique_ptr<LocalGameService> install() {
-        return std::make_unique<LocalGameService>(engine, folder.path(), [this](const std::string& text) { notices.push_back(text); });
+        return std::make_unique<LocalGameService>(engine, folder.path(), [this](const std::string& brief, const std::string& detail) {
+            notices.push_back(brief);
+            details.push_back(detail);
+        });
     }
 
     std::optional<nlohmann::json> signIn(LocalGameService& service, bool isUserInitiated) {
@@ -46,7 +49,8 @@ protected:
     bool isPanelShown() const { return !engine.displayList.get(engine.topLayer())->children.empty(); }
 
     testing_support::TempFolder folder;
-    std::vector<std::string> notices;
+    std::vector<std::string> notices;  // as toasts show them
+    std::vector<std::string> details;
     engine::NullBackend backend;
     engine::Engine engine{backend};
 };
@@ -333,10 +337,12 @@ TEST_F(LocalGameServiceTest, ASlotThatIsNotARegularFileIsLeftAloneWithANotice) {
         c.place();
         const auto type = std::filesystem::symlink_status(slot).type();
         notices.clear();
+        details.clear();
 
         EXPECT_TRUE(open(*service, "BlipbashGameData").isError);
         ASSERT_EQ(notices.size(), 1u);
-        EXPECT_EQ(notices[0], "Cloud save BlipbashGameData cannot be read: " + c.notice);
+        EXPECT_EQ(notices[0], "Cloud save unreadable");
+        EXPECT_EQ(details[0], "cloud save BlipbashGameData cannot be read: " + c.notice);
         EXPECT_EQ(std::filesystem::symlink_status(slot).type(), type);
     }
 }
@@ -365,7 +371,8 @@ TEST_F(LocalGameServiceTest, ALinkInTheSlotFoldersPlaceIsNeverWrittenThrough) {
     EXPECT_EQ(testing_support::readFileText(outside / "BlipbashGameData"), "outside");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator()), 1);
     ASSERT_FALSE(notices.empty());
-    EXPECT_EQ(notices[0], "Cloud saves cannot be kept: slots is not a folder");
+    EXPECT_EQ(notices[0], "Cloud saves cannot be kept");
+    EXPECT_EQ(details[0], "cloud saves cannot be kept: slots is not a folder");
     std::filesystem::remove_all(outside);
 }
 
