@@ -2,6 +2,7 @@
 #include "engine/app/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/store/JsonStore.h"
+#include "game/SceneNames.h"
 #include "game/record/GameRecord.h"
 #include "game/record/RecordDefaults.h"
 #include "game/startup/config.h"
@@ -91,7 +92,7 @@ TEST_P(LandscapeScreens, TheBarsGoOnFromTheColumnsEdgesWithoutASeam) {
 }
 
 TEST_F(LandscapeWindow, TheCongratulationsGradientRunsOnToTheWindowsEdges) {
-    const ScreenPixels shot = show({"Congratulations", "congratScreen", false, false});
+    const ScreenPixels shot = show({"Congratulations", game::sceneNames::congratScreen, false, false});
     ASSERT_TRUE(shot.isLoaded());
     // The gradient runs down, so above the ring of poppers each row is one colour.
     for (int y : {2, 150, 300}) {
@@ -106,7 +107,7 @@ TEST_F(LandscapeWindow, TheCongratulationsGradientRunsOnToTheWindowsEdges) {
 
 TEST_F(LandscapeWindow, ABarsCornerShowsTheGrownNearDiscNotTheFarOneBelowIt) {
     // Arena C's discs differ in colour; the near one covers the column once grown.
-    const ScreenPixels shot = show({"ArenaC", "playScreenC", true, false});
+    const ScreenPixels shot = show({"ArenaC", game::sceneNames::playScreenC, true, false});
     ASSERT_TRUE(shot.isLoaded());
     const ScreenPixels::Rgb corner = shot.pixel(screenWidth - 5, screenHeight - 5);
     const ScreenPixels::Rgb edge = shot.pixel(column.left + column.width - 1, screenHeight - 5);
@@ -114,11 +115,12 @@ TEST_F(LandscapeWindow, ABarsCornerShowsTheGrownNearDiscNotTheFarOneBelowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LandscapeScreens,
-                         ::testing::Values(LandscapeCase{"Menu", "menuScreen", false, false},
-                                           LandscapeCase{"MenuAtNight", "menuScreen", true, false},
-                                           LandscapeCase{"PlayScreen", "playScreenA", false, false},
-                                           LandscapeCase{"PauseOverlay", "playScreenA", true, true},
-                                           LandscapeCase{"Congratulations", "congratScreen", false, false}),
+                         ::testing::Values(LandscapeCase{"Menu", game::sceneNames::menuScreen, false, false},
+                                           LandscapeCase{"MenuAtNight", game::sceneNames::menuScreen, true, false},
+                                           LandscapeCase{"PlayScreen", game::sceneNames::playScreenA, false, false},
+                                           LandscapeCase{"PauseOverlay", game::sceneNames::playScreenA, true, true},
+                                           LandscapeCase{"Congratulations", game::sceneNames::congratScreen, false,
+                                                         false}),
                          [](const ::testing::TestParamInfo<LandscapeCase>& screen) { return screen.param.name; });
 
 }  // namespace
