@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include "engine/audio/DeferredSound.h"
 #include "engine/sdl/GeometryBuffer.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlImageLoader.h"
@@ -50,7 +51,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
     textCache = std::make_unique<SdlTextCache>(renderer.get());
     sceneRenderer = std::make_unique<SdlSceneRenderer>(renderer.get(), *textCache, *images);
     input = std::make_unique<SdlInput>();
-    soundPlayer = SdlSound::open(options.assetDir);
+    soundPlayer = std::make_unique<DeferredSound>([assetDir = options.assetDir] { return SdlSound::open(assetDir); });
     sdlDevice = std::make_unique<SdlDevice>(renderer.get(), isHeadless);
     updateMetrics();
 }
