@@ -3,7 +3,7 @@
 # scripts/perf-figures.sh need, only when one is missing.
 set -e
 PACKAGES="cmake g++ make pkg-config git ca-certificates
-libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpango1.0-dev libharfbuzz-dev
+libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libpango1.0-dev libharfbuzz-dev
 nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 libegl-dev libgles-dev libegl1-mesa-dev libgles2-mesa-dev libgl1-mesa-dri
 libvorbis-dev libogg-dev libcairo2-dev

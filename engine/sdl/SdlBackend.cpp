@@ -2,6 +2,7 @@
 
 #include "engine/audio/DeferredSound.h"
 #include "engine/sdl/GeometryBuffer.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlImageLoader.h"
 #include "engine/sdl/SdlInput.h"
@@ -11,7 +12,6 @@
 #include "engine/sdl/SdlTextCache.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
@@ -23,16 +23,6 @@ namespace {
 
 constexpr int defaultWindowWidth = 540;
 constexpr int defaultWindowHeight = 960;
-
-// The PNG writer ignores the error of its final close, so a full disk would
-// pass for a saved file: own the file and check the flush ourselves.
-bool savePng(SDL_Surface& surface, const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    bool isWritten = IMG_SavePNG_RW(&surface, SDL_RWFromFP(file, SDL_FALSE), 1) == 0;
-    isWritten = std::fflush(file) == 0 && std::ferror(file) == 0 && isWritten;
-    return std::fclose(file) == 0 && isWritten;
-}
 
 }  // namespace
 
@@ -133,7 +123,7 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
         auto* bytes = static_cast<Uint8*>(surface->pixels);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) bytes[y * surface->pitch + x * 4 + 3] = 255;
-        isSaved = savePng(*surface, path);
+        isSaved = writePng(*surface, path);
     }
     SDL_FreeSurface(surface);
     return isSaved;
