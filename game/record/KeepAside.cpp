@@ -1,8 +1,5 @@
 #include "game/record/KeepAside.h"
 
-#include <optional>
-#include <string>
-
 namespace game {
 namespace {
 
@@ -21,9 +18,11 @@ std::optional<std::string> freeAsideName(const engine::JsonStore& store, std::st
 
 }  // namespace
 
-bool keepAside(engine::JsonStore& store, std::string_view name, std::string_view reason, std::string_view today) {
+std::optional<std::string> keepAside(engine::JsonStore& store, std::string_view name, std::string_view reason,
+                                     std::string_view today) {
     std::optional<std::string> asideName = freeAsideName(store, name, reason, today);
-    return asideName && store.moveAside(name, *asideName);
+    if (asideName && store.moveAside(name, *asideName)) return asideName;
+    return std::nullopt;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/record/PrepareRecord.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,14 +23,23 @@ GameRecord buildRecord(engine::JsonStore& store, std::string_view today, std::st
     return record;
 }
 
-GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::string_view version) {
+// A file that decodes to something other than an object has no decoder error.
+std::string whyUnreadable(const engine::LoadResult& loaded) {
+    return loaded.isUndecodable() ? loaded.error.message : "not a JSON object";
+}
+
+GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::string_view version,
+                       const KeptAsideListener& onKeptAside) {
     engine::LoadResult loaded = store.load(GameRecord::fileName);
     if (loaded.isDecoded() && loaded.value.is_object()) {
         keepEarlierFilesAside(store, today);
         return GameRecord(std::move(loaded.value));
     }
-    if (loaded.isMissing() || keepAside(store, GameRecord::fileName, "unreadable", today))
+    if (loaded.isMissing()) return buildRecord(store, today, version);
+    if (std::optional<std::string> asideName = keepAside(store, GameRecord::fileName, "unreadable", today)) {
+        if (onKeptAside) onKeptAside(*asideName, whyUnreadable(loaded));
         return buildRecord(store, today, version);
+    }
     // A file that could not be kept aside is never written over: this run
     // plays on the defaults in memory, and the player's file and any earlier
     // files stay as they are.
@@ -39,8 +50,9 @@ GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::st
 
 }  // namespace
 
-GameRecord prepareRecord(engine::JsonStore& store, std::string_view today, std::string_view version) {
-    GameRecord record = loadOrBuild(store, today, version);
+GameRecord prepareRecord(engine::JsonStore& store, std::string_view today, std::string_view version,
+                         const KeptAsideListener& onKeptAside) {
+    GameRecord record = loadOrBuild(store, today, version, onKeptAside);
     applyMigrations(record, store, version);
     if (completeRecord(record, GameRecord{}, today, version)) record.save(store);
     return record;

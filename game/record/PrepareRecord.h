@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/store/JsonStore.h"
@@ -16,7 +18,11 @@ namespace game {
 // then replaced by the defaults; when it cannot be kept aside, the store keeps
 // the record in memory for the rest of the run and the file stays as it is.
 // Last, a record missing keys is completed and saved once.
-// today is "%d-%m-%Y"; version is the running one.
-GameRecord prepareRecord(engine::JsonStore& store, std::string_view today, std::string_view version);
+// today is "%d-%m-%Y"; version is the running one. onKeptAside hears when an
+// unreadable record was kept aside: the name it now has and why it could not
+// be read.
+using KeptAsideListener = std::function<void(const std::string& asideName, const std::string& why)>;
+GameRecord prepareRecord(engine::JsonStore& store, std::string_view today, std::string_view version,
+                         const KeptAsideListener& onKeptAside = {});
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/SceneRegistry.h"
 #include "game/record/PrepareRecord.h"
 #include "game/texts/detectLanguage.h"
+#include "game/texts/translations.h"
 #include "game/startup/firstScene.h"
 #include "game/backkey/onKeyEvent.h"
 #include "game/cloud/signInAtStart.h"
@@ -12,6 +13,7 @@
 #include "engine/store/UsableFolder.h"
 
 #include <ctime>
+#include <iostream>
 #include <stdexcept>
 
 namespace game {
@@ -31,6 +33,17 @@ void settleLanguage(GameContext& context, GameRecord& record) {
     } else {
         context.currentLanguage = checkedLanguage(record.get(keys::gameSettingsLanguageUserPref));
     }
+}
+
+// A damaged record was kept aside and the player starts afresh: said on
+// standard error at once, and in a toast once the language is settled.
+void printRecordKeptAside(const std::string& asideName, const std::string& why) {
+    std::cerr << "blipbash: " << GameRecord::fileName << " cannot be read: " << why << "; kept aside as " << asideName
+              << std::endl;
+}
+
+void showRecordKeptAside(Toast& toast, const std::string& language) {
+    toast.show(std::string(translate("record-kept-aside", language)), {"", "", language});
 }
 
 // Every save would fail in silence in a folder that cannot be written.
@@ -55,9 +68,15 @@ std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& op
     context.sheets = loadSharedSheets(engine.backend);
     game->fillGlobalData();
 
+    bool isRecordKeptAside = false;
     GameRecord record =
-        prepareRecord(*context.globalData.recordStore, engine.backend.device().formatDate(), context.runningVersion);
+        prepareRecord(*context.globalData.recordStore, engine.backend.device().formatDate(), context.runningVersion,
+                      [&isRecordKeptAside](const std::string& asideName, const std::string& why) {
+                          printRecordKeptAside(asideName, why);
+                          isRecordKeptAside = true;
+                      });
     settleLanguage(context, record);
+    if (isRecordKeptAside) showRecordKeptAside(*context.globalData.toast, context.currentLanguage);
     signInAtStart(context, record);
 
     openFirstScene(context, record, options.firstScene);

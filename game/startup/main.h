@@ -9,7 +9,8 @@
 namespace game {
 
 // Runs start-up once: seeds the random source, loads the run-long sheets,
-// fills the shared table, prepares the record, settles the language, starts
+// fills the shared table, prepares the record (a damaged one kept aside is
+// told on standard error and in a toast), settles the language, starts
 // the sign-in, opens the first scene and installs the back-key router. The
 // returned object owns everything that lasts the run. Throws when the data
 // folder cannot be written or the requested first scene does not exist.

@@ -8,7 +8,7 @@ namespace {
 
 // Columns: en, ar, de, es, fr, it, ja, pt, ru, zh-cn, zh-tw.
 // Rows stay sorted by key for the binary search; the static_assert below keeps them so.
-constexpr std::array<TranslationRow, 34> rows = {{
+constexpr std::array<TranslationRow, 35> rows = {{
     {"5 life gems added",
      {"5 life gems added", "تمت إضافة 5 جواهر حياة", "5 Lebensjuwelen erhalten",
       "5 gemas de vida añadidas", "5 gemmes de vie ajoutées", "5 gemme vita aggiunte",
@@ -205,6 +205,18 @@ constexpr std::array<TranslationRow, 34> rows = {{
       "不会分享任何可识别您身份的信息。",
       "允許收集匿名使用資料（例如您瀏覽的畫面），協助我們改善遊戲。"
       "不會分享任何可識別您身分的資訊。"}},
+    {"record-kept-aside",
+     {"Save damaged, starting afresh",
+      "الحفظ تالف، نبدأ من جديد",
+      "Spielstand defekt, Neustart",
+      "Partida dañada, empezamos de nuevo",
+      "Sauvegarde abîmée, on repart à zéro",
+      "Salvataggio danneggiato, si riparte",
+      "セーブデータ破損：最初から",
+      "Jogo salvo danificado, recomeçando",
+      "Сохранение повреждено, начнём заново",
+      "存档已损坏，重新开始",
+      "存檔已損毀，重新開始"}},
 }};
 
 static_assert(std::is_sorted(rows.begin(), rows.end(),

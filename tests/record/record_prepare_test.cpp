@@ -339,9 +339,15 @@ TEST_F(PrepareRecordTest, UnreadableRecordIsKeptAsideAndReplacedByDefaults) {
         fs::create_directories(folder);
         writeFile("gameData.json", damaged);
         CountingStore store(folder);
+        std::vector<std::string> keptAside;
 
-        game::GameRecord record = game::prepareRecord(store, today, version);
+        game::GameRecord record = game::prepareRecord(
+            store, today, version, [&](const std::string& asideName, const std::string& why) {
+                keptAside.push_back(asideName);
+                EXPECT_FALSE(why.empty());
+            });
 
+        EXPECT_EQ(keptAside, std::vector<std::string>{"gameData.json.unreadable-05-03-2021"});
         EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021"), damaged);
         EXPECT_EQ(record.json(), goldenDefaults());
         EXPECT_EQ(Json::parse(readFileText(folder / "gameData.json")), goldenDefaults());

@@ -6,6 +6,7 @@
 #include "engine/null/NullBackend.h"
 #include "game/record/RecordDefaults.h"
 #include "game/texts/Toast.h"
+#include "game/texts/translations.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/readFileText.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -185,6 +187,43 @@ TEST_F(StartupTest, AFolderThatCannotHoldTheRecordIsRefused) {
         }
     }
     EXPECT_EQ(testing_support::readFileText(folder.path() / "a-file"), "not a folder");
+}
+
+// The player whose record was damaged hears that the game starts afresh, in
+// the language just read from the device, and the log says where it went.
+TEST_F(StartupTest, ADamagedRecordKeptAsideIsToldInTheDevicesLanguage) {
+    struct Case {
+        const char* entry;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"an empty file", [&] { std::ofstream(dataDir / "gameData.json"); }},
+        {"a truncated record", [&] { std::ofstream(dataDir / "gameData.json") << R"({"inGameAnalyticsTotalGa)"; }},
+        {"a folder", [&] { fs::create_directories(dataDir / "gameData.json" / "inside"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        c.place();
+        engine::NullBackend device;
+        device.locale = "ja_JP";
+        engine::Engine engine{device};
+
+        testing::internal::CaptureStderr();
+        auto game = game::startGame(engine, options());
+        const std::string errorOutput = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(errorOutput.rfind("blipbash: gameData.json cannot be read: ", 0), 0u) << errorOutput;
+        EXPECT_NE(errorOutput.find("; kept aside as gameData.json.unreadable-27-12-2026\n"), std::string::npos)
+            << errorOutput;
+        EXPECT_TRUE(fs::exists(dataDir / "gameData.json.unreadable-27-12-2026"));
+        const game::Toast& toast = *game->context().globalData.toast;
+        ASSERT_TRUE(toast.isShown());
+        const engine::TextStyle& label = engine.displayList.get(toast.labelNode())->text;
+        EXPECT_EQ(label.text, game::translate("record-kept-aside", "ja"));
+        EXPECT_EQ(label.language, "ja");
+    }
 }
 
 // The disk gives out in play: the player hears of it, the record in memory

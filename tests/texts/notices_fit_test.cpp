@@ -7,6 +7,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "game/startup/config.h"
 #include "game/texts/Toast.h"
+#include "game/texts/translations.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -67,8 +69,10 @@ protected:
 };
 
 TEST_P(NoticesFit, EachNoticeFitsTheVisibleWidth) {
-    const std::vector<Notice> notices = cloudNotices(engine);
+    std::vector<Notice> notices = cloudNotices(engine);
     ASSERT_EQ(notices.size(), 3u);
+    for (std::string_view language : game::languageCodes())
+        notices.push_back({std::string(game::translate("record-kept-aside", language)), std::string(language)});
     game::Toast toast(engine);
     // The panel spans the visible width; the text keeps clear of its outline.
     const double room = 0.9 * engine.metrics().visibleWidth;

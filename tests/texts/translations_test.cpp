@@ -61,6 +61,7 @@ const std::vector<std::string_view> screenKeys = {
     "Highest blipbashed", "Average blipbashed per game", "Average response time", "Life gems",
     "Most crushed",                 // scoreboardScreen
     "Settings",                     // settingsScreen
+    "record-kept-aside",            // start-up's toast for a damaged record
 };
 
 std::u32string decodeUtf8(std::string_view text) {
