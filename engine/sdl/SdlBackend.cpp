@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 
@@ -55,6 +56,7 @@ void SdlBackend::openWindow(const SdlBackendOptions& options) {
     window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, flags));
     if (!window) throw std::runtime_error(std::string("window not opened: ") + SDL_GetError());
+    isWindowOffscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
 void SdlBackend::openRenderer() {
@@ -101,6 +103,10 @@ void SdlBackend::render(const DisplayList& displayList) {
 
 void SdlBackend::present() {
     SDL_RenderPresent(renderer.get());
+    // An offscreen window's swap does nothing, so the driver would keep
+    // every frame's commands, and every texture they drew, until something
+    // waited for them: wait here, as a window's swap does.
+    if (isWindowOffscreen) waitForDrawing();
     images->startDecoding();
 }
 

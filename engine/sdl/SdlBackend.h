@@ -74,6 +74,7 @@ private:
     std::unique_ptr<SdlDevice> sdlDevice;
 
     bool isHeadless;
+    bool isWindowOffscreen = false;
     int contentWidth;
     int contentHeight;
     ContentMetrics contentMetrics;

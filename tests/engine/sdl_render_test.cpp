@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -53,6 +54,12 @@ void writeDiscPng(const std::filesystem::path& path, int side) {
         }
     IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
+}
+
+// Bytes the heap holds for the whole process, the graphics driver's included.
+std::size_t heapBytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 // A screenshot in content units.
@@ -327,6 +334,32 @@ TEST_F(SdlRenderTest, AScreenshotThatCannotBeWrittenWholeIsAFailure) {
     EXPECT_FALSE(backend->saveScreenshot("/dev/full"));  // every write fails: the disk is full
     EXPECT_FALSE(backend->saveScreenshot((assetDir / "no-such-folder" / "shot.png").string()));
     EXPECT_FALSE(backend->saveScreenshot(assetDir.string()));
+}
+
+// Each scene loads its own sheets and frees them as it goes; once the frames
+// that drew a sheet are presented, the driver must free its copy too, or
+// every scene change leaves its sheets behind.
+TEST_F(SdlRenderTest, ASheetDrawnAndDroppedLeavesNothingBehind) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory aside, and not in the heap measured";
+#endif
+    constexpr int side = 512;
+    writeSolidPng(assetDir / "image" / "big.png", side, side, {{{255, 255, 255, 255}, {0, 0, 255, 255}}});
+    constexpr std::array<SheetFrame, 1> bigFrames{{{0, 0, side, side}}};
+    const SheetInfo bigSheet{"big", {bigFrames, side, side}, {}};
+    const auto drawOneScene = [&] {
+        const NodeHandle image = list.createImage(list.root(), backend->loadSheet(bigSheet), 1);
+        node(image).x = 90;
+        node(image).y = 150;
+        backend->render(list);
+        backend->present();
+        list.remove(image);
+        list.sweep();
+    };
+    for (int scene = 0; scene < 10; ++scene) drawOneScene();
+    const std::size_t settled = heapBytesInUse();
+    for (int scene = 0; scene < 100; ++scene) drawOneScene();  // a megabyte each
+    EXPECT_LT(heapBytesInUse(), settled + (std::size_t{16} << 20));
 }
 
 // A round particle texture is drawn on a tighter shape than its square; any

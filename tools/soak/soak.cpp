@@ -6,8 +6,10 @@
 // growing once the game has settled.
 //
 //   blipbash_soak --binary build/blipbash [--minutes M] [--scene-changes N] [--seed N] [--size WxH]
-//                 [--record FILE] [--check-memory]
-// Without either limit it plays a minute of game time. The player waits for
+//                 [--record FILE] [--check-memory] [--draw-frames]
+// Without either limit it plays a minute of game time. --draw-frames runs
+// the game with a window (offscreen where SDL_VIDEODRIVER says so) that
+// draws a frame after every command, so the graphics driver's memory counts. The player waits for
 // each answer, so a scene change takes a few milliseconds of wall time.
 // --record starts from a saved record instead of a first launch, e.g.
 // tools/soak/unlocked.json, which opens the short games too.
@@ -31,6 +33,7 @@ struct Options {
     std::string size = "1080x1920";
     std::string record;
     bool checkMemory = false;
+    bool drawFrames = false;
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -51,6 +54,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.record = argv[++i];
         } else if (argument == "--check-memory") {
             options.checkMemory = true;
+        } else if (argument == "--draw-frames") {
+            options.drawFrames = true;
         } else {
             return false;
         }
@@ -66,7 +71,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::cerr << "usage: blipbash_soak --binary PATH [--minutes M] [--scene-changes N] [--seed N] [--size WxH]\n"
-                     "                     [--record FILE] [--check-memory]\n";
+                     "                     [--record FILE] [--check-memory] [--draw-frames]\n";
         return 2;
     }
     soak::TempDir work;
@@ -74,10 +79,11 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(work.path() / "data");
         std::filesystem::copy_file(options.record, work.path() / "data" / "gameData.json");
     }
-    const std::vector<std::string> arguments{options.binary, "--headless", "--trace", "--size", options.size,
-                                             "--seed", std::to_string(options.seed), "--data-dir",
-                                             (work.path() / "data").string(), "--cloud-dir",
-                                             (work.path() / "cloud").string(), "--script", "-"};
+    std::vector<std::string> arguments{options.binary, "--trace", "--size", options.size,
+                                       "--seed", std::to_string(options.seed), "--data-dir",
+                                       (work.path() / "data").string(), "--cloud-dir",
+                                       (work.path() / "cloud").string(), "--script", "-"};
+    if (!options.drawFrames) arguments.insert(arguments.begin() + 1, "--headless");
     soak::GameProcess game(arguments, work.path() / "stderr.log");
     soak::SoakPlayer player(game, options.seed);
     const soak::SoakResult result = player.play({options.minutes * 60000.0, options.sceneChanges});
