@@ -1,7 +1,7 @@
 #include "bench/PhoneBackend.h"
 
 #include "BuildSettings.h"
-#include "game/startup/config.h"
+#include "game/startup/Config.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/sdl/SdlPaths.h"
 #include "game/SceneNames.h"
 #include "game/startup/CommandLine.h"
-#include "game/startup/config.h"
-#include "game/startup/main.h"
+#include "game/startup/Config.h"
+#include "game/startup/StartGame.h"
 #include "game/startup/BuiltInPlayer.h"
 
 #include <chrono>

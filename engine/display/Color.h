@@ -19,7 +19,7 @@ struct Color {
 
 enum class GradientDirection { right, down };
 
-// A fill: none, one colour, or a two-colour linear gradient across the shape.
+// A fill: none, one color, or a two-color linear gradient across the shape.
 struct Paint {
     enum class Kind { none, solid, gradient };
     Kind kind = Kind::solid;

@@ -9,7 +9,7 @@ namespace engine {
 enum class EmitterType { gravity = 0, radial = 1 };
 
 // One particle emitter's parameters, named and measured as in the Particle
-// Designer emitter format: seconds, degrees, content units, colours 0..1.
+// Designer emitter format: seconds, degrees, content units, colors 0..1.
 // Each member notes the value a set gets when it leaves the key out.
 struct EmitterParams {
     std::string textureFileName;                 // unset: "" (no image)

@@ -1,6 +1,6 @@
 #include "engine/script/ScriptRunner.h"
 
-#include "engine/script/escapeUnprintable.h"
+#include "engine/script/EscapeUnprintable.h"
 
 #include <iostream>
 #include <istream>

@@ -15,7 +15,7 @@ struct SurfaceCloser {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceCloser>;
 
-// Every texture holds premultiplied colour, so filtering at a transparent
+// Every texture holds premultiplied color, so filtering at a transparent
 // edge blends towards clear rather than towards black; this blends it so.
 void blendPremultiplied(SDL_Texture* texture);
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 // Fills and strokes circles, rects, rounded rects and polygons with vertex
-// colours: solid fills, linear gradients (exact per vertex) and centred
+// colors: solid fills, linear gradients (exact per vertex) and centred
 // strokes, every edge softened over one device pixel.
 class ShapePainter final {
 public:

@@ -132,7 +132,7 @@ void SpritePainter::addOctagon(const Affine& toPixels, double half, SDL_Color co
 }
 
 void SpritePainter::setBlendMode(SDL_Texture* texture, int glSource, int glDestination) {
-    // The colour arrives already multiplied by its alpha.
+    // The color arrives already multiplied by its alpha.
     const int source = glSource == glSourceAlpha ? glOne : glSource;
     const SDL_BlendMode custom = SDL_ComposeCustomBlendMode(
         blendFactorOf(source), blendFactorOf(glDestination), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,

@@ -46,7 +46,7 @@ struct PickerWheelOptions {
 
 // A one-column picker wheel. Drag the column or fling it and it settles on
 // the nearest row; a tap on a row above or below the band turns that row
-// into it. Each time a row settles in the band it takes the selected colour
+// into it. Each time a row settles in the band it takes the selected color
 // and the wheel reports it. Copies refer to the same wheel.
 class PickerWheel final {
 public:

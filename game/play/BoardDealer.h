@@ -40,8 +40,8 @@ struct LevelPlan {
     bool consumesSavedState = false;
     std::vector<int> boardNumberTable;
     std::optional<double> progressWidth;  // content units
-    std::optional<engine::Color> farDiscColour;  // the gradient's second colour
-    std::optional<engine::Color> nearDiscColour;
+    std::optional<engine::Color> farDiscColor;  // the gradient's second color
+    std::optional<engine::Color> nearDiscColor;
     bool isReviveBoard = false;
     std::optional<int> reviveEmojiCount;
     std::optional<TimeBonusGrant> timeBonus;

@@ -143,11 +143,11 @@ void BoardPresenter::removeAll() {
     removeTargetImage();
 }
 
-engine::NodeHandle BoardPresenter::frameEmoji(engine::Point at, FrameColours colours, int flashes) {
+engine::NodeHandle BoardPresenter::frameEmoji(engine::Point at, FrameColors colors, int flashes) {
     const engine::NodeHandle frame = engine.displayList.createRoundedRect(view, at.x, at.y, 190.0, 190.0, 16.0);
     engine::Node& rect = *engine.displayList.get(frame);
-    rect.fill = engine::Paint::solid(colours.fill);
-    rect.stroke = {5.0, colours.border};
+    rect.fill = engine::Paint::solid(colors.fill);
+    rect.stroke = {5.0, colors.border};
     rect.alpha = 0.0;
     engine::Tween show;
     show.values = {{engine::TweenProperty::alpha, 0.35}};

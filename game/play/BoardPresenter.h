@@ -46,12 +46,12 @@ struct BoardObjects {
     engine::NodeHandle& targetEmojiImage;
 };
 
-struct FrameColours {
+struct FrameColors {
     engine::Color fill;
     engine::Color border;
 };
-inline constexpr FrameColours wrongTapFrame{{1.0, 0.8, 0.89}, {0.8, 0.0, 0.4}};
-inline constexpr FrameColours targetFrame{{0.8, 1.0, 0.89}, {0.0, 0.8, 0.4}};
+inline constexpr FrameColors wrongTapFrame{{1.0, 0.8, 0.89}, {0.8, 0.0, 0.4}};
+inline constexpr FrameColors targetFrame{{0.8, 1.0, 0.89}, {0.0, 0.8, 0.4}};
 
 // How a screen's board emoji are drawn, named as the target, tapped and
 // cleared; the screen's rules decide when. Every tween it starts carries the
@@ -87,7 +87,7 @@ public:
 
     // A 190 x 190 frame centred on an emoji, fading in to alpha 0.35 over
     // 300 ms, or flashing there and back `flashes` times before it stays.
-    engine::NodeHandle frameEmoji(engine::Point at, FrameColours colours, int flashes = 0);
+    engine::NodeHandle frameEmoji(engine::Point at, FrameColors colors, int flashes = 0);
     // An invisible cover over the screen that swallows every touch.
     engine::NodeHandle putUpTouchBlocker();
     // A wrongly tapped emoji stops moving and fades to alpha 0.4 at scale 1.

@@ -8,7 +8,7 @@ void CountdownDial::colorToRed(double red, double green, double blue, double ms)
     finalValueOfRed = 1.0;
     finalValueOfGreen = 0.1;
     numOfTransitionDivision = static_cast<int>(std::lround(ms * stepsPerMs));
-    colour = {red, green, blue};
+    color = {red, green, blue};
     if (numOfTransitionDivision <= 0) {
         redValueSteps = greenValueSteps = 0.0;
         return;
@@ -18,15 +18,15 @@ void CountdownDial::colorToRed(double red, double green, double blue, double ms)
 }
 
 void CountdownDial::minuteTransition() {
-    if (colour.r >= 0.0 && colour.r < 1.0) {
-        colour.r += redValueSteps;
+    if (color.r >= 0.0 && color.r < 1.0) {
+        color.r += redValueSteps;
         return;
     }
-    colour.r = 1.0;
-    if (colour.g > 0.1)
-        colour.g -= greenValueSteps;
+    color.r = 1.0;
+    if (color.g > 0.1)
+        color.g -= greenValueSteps;
     else
-        colour.g = 0.1;
+        color.g = 0.1;
 }
 
 engine::Color CountdownDial::strokeFor(engine::Color fill, double alpha) {

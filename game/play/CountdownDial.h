@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The countdown dial's radii and colour steps. The colour walks from green
+// The countdown dial's radii and color steps. The color walks from green
 // to red in steps of 250 ms while the step count assumes 25 a second, so it
 // changes over the first part of the dial time and then holds.
 struct CountdownDial {
@@ -22,15 +22,15 @@ struct CountdownDial {
     int numOfTransitionDivision = 0;
     double redValueSteps = 0.0;
     double greenValueSteps = 0.0;
-    engine::Color colour{0.3, 1.0, 0.1};
+    engine::Color color{0.3, 1.0, 0.1};
 
-    // Prepares the steps of a dial of ms milliseconds from the given colour.
+    // Prepares the steps of a dial of ms milliseconds from the given color.
     // A dial of 0 ms has no steps and computes none.
     void colorToRed(double red, double green, double blue, double ms);
-    // One colour step.
+    // One color step.
     void minuteTransition();
-    // The colour every dial starts from.
-    engine::Color greenColour() const { return {rValueInGreenState, gValueInGreenState, bValueInGreenState}; }
+    // The color every dial starts from.
+    engine::Color greenColor() const { return {rValueInGreenState, gValueInGreenState, bValueInGreenState}; }
     // The stroke around a fill: each component of the fill plus 0.15.
     static engine::Color strokeFor(engine::Color fill, double alpha);
 };

@@ -2,7 +2,7 @@
 
 #include "game/image/FirstGamePlaySheet.h"
 #include "game/play/PlayPalette.h"
-#include "game/texts/translations.h"
+#include "game/texts/Translations.h"
 
 namespace game {
 namespace {
@@ -91,14 +91,14 @@ void FirstTimeHint::firstTimePlayFunc() {
     style.fontSize = 60.0;
     style.bold = true;
     style.language = language;
-    style.color = hudColour(nightMode);
+    style.color = hudColor(nightMode);
     firstTimeTapText = engine.displayList.createText(view, style, wordX, 0.0);
     fitBackingToTheWord();
     placeBesideTarget(target->y);
     hasDrawn = true;
 }
 
-// The backing, in the backdrop's colour under the hand, keeps the word
+// The backing, in the backdrop's color under the hand, keeps the word
 // readable where it falls over an emoji of the next row (the longer
 // translations do).
 void FirstTimeHint::fitBackingToTheWord() {
@@ -106,7 +106,7 @@ void FirstTimeHint::fitBackingToTheWord() {
     engine::Node& backing = *engine.displayList.get(firstTimeTapBacking);
     backing.width = text.width + 2.0 * backingPadding;
     backing.height = text.height + backingPadding;
-    backing.fill = engine::Paint::solid(backdropBaseColour(nightMode));
+    backing.fill = engine::Paint::solid(backdropBaseColor(nightMode));
     backing.alpha = backingAlpha;
 }
 

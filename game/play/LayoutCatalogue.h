@@ -22,7 +22,7 @@ class LayoutCatalogue {
 public:
     virtual ~LayoutCatalogue() = default;
     virtual LayoutFacts facts(int layout) const = 0;
-    // The second colour each disc's gradient takes when a board of the layout
+    // The second color each disc's gradient takes when a board of the layout
     // is dealt; none leaves the disc as the board before painted it.
     virtual std::optional<engine::Color> farDisc(int layout, bool nightMode) const = 0;
     virtual std::optional<engine::Color> nearDisc(int layout, bool nightMode) const = 0;

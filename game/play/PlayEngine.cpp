@@ -3,7 +3,7 @@
 #include "game/image/EmojiNumbering.h"
 #include "game/play/EmitterSets.h"
 #include "game/play/PlayPalette.h"
-#include "game/play/randomNumberTable.h"
+#include "game/play/RandomNumberTable.h"
 #include "game/screens/Backdrop.h"
 
 #include <string>
@@ -66,7 +66,7 @@ void PlayEngine::drawBackdrop() {
     BackdropDisc disc{metrics.visibleX(0.1),
                       metrics.visibleY(0.2),
                       backdropRadius * metrics.contentHeight,
-                      backdropBaseColour(settings.nightMode),
+                      backdropBaseColor(settings.nightMode),
                       settings.nightMode ? config.arena->discColorNight : config.arena->discColorDay,
                       engine::GradientDirection::right,
                       45.0};
@@ -101,7 +101,7 @@ void PlayEngine::makeParticleSets() {
 
 void PlayEngine::drawHud() {
     const engine::ContentMetrics& metrics = engine.metrics();
-    const engine::Color hud = hudColour(settings.nightMode);
+    const engine::Color hud = hudColor(settings.nightMode);
     playView.magnifyingGlass = engine.displayList.createImage(sceneView, sheets.extras, 2);
     if (engine::Node* glass = node(playView.magnifyingGlass)) {
         glass->x = metrics.visibleX(0.47);

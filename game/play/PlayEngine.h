@@ -13,7 +13,7 @@
 #include "game/play/PlayScreenConfig.h"
 #include "game/play/PlayState.h"
 #include "game/play/PlayView.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 
 #include <array>
 #include <functional>

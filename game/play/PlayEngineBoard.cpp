@@ -124,11 +124,11 @@ void PlayEngine::gameLevels() {
         grow.tag = ownTag;
         engine.tweens.to(playView.progressLevelRect, std::move(grow));
     }
-    const engine::Color base = backdropBaseColour(settings.nightMode);
-    if (plan.farDiscColour)
+    const engine::Color base = backdropBaseColor(settings.nightMode);
+    if (plan.farDiscColor)
         paintBackdropDisc(engine.displayList, playView.farBackgroundCircle,
-                          engine::Paint::gradient(base, *plan.farDiscColour, engine::GradientDirection::right));
-    if (plan.nearDiscColour) colorChange(base, *plan.nearDiscColour);
+                          engine::Paint::gradient(base, *plan.farDiscColor, engine::GradientDirection::right));
+    if (plan.nearDiscColor) colorChange(base, *plan.nearDiscColor);
     if (plan.movesStars) rearrangeStars();
     if (!plan.isReviveBoard) {
         if (plan.timeBonus) giveTimeBonus(*plan.timeBonus);

@@ -17,8 +17,8 @@ void PlayEngine::buildDial() {
     dial.majorRadiusOfCircle = 0.095 * metrics.contentWidth;
     playView.timerCircle = engine.displayList.createCircle(sceneView, x, y, dial.minorRadiusOfCircle);
     engine::Node& circle = *node(playView.timerCircle);
-    circle.fill = engine::Paint::solid(dial.greenColour());
-    circle.stroke = {12.0, CountdownDial::strokeFor(dial.greenColour(), 0.2)};
+    circle.fill = engine::Paint::solid(dial.greenColor());
+    circle.stroke = {12.0, CountdownDial::strokeFor(dial.greenColor(), 0.2)};
     engine::TextStyle style;
     style.text = std::to_string(playState.secondsLeft);
     style.fontSize = 60.0;
@@ -29,7 +29,7 @@ void PlayEngine::buildDial() {
 void PlayEngine::circularShrinkingTimer() {
     engine::Node* circle = node(playView.timerCircle);
     if (!circle) return;
-    const engine::Color green = dial.greenColour();
+    const engine::Color green = dial.greenColor();
     circle->fill = engine::Paint::solid(green);
     circle->stroke = {12.0, CountdownDial::strokeFor(green, 0.4)};
     circle->radius = dial.majorRadiusOfCircle;
@@ -54,8 +54,8 @@ void PlayEngine::colorToRed(double red, double green, double blue, double ms) {
 void PlayEngine::minuteTransition() {
     dial.minuteTransition();
     if (engine::Node* circle = node(playView.timerCircle)) {
-        circle->fill = engine::Paint::solid(dial.colour);
-        circle->stroke = {12.0, CountdownDial::strokeFor(dial.colour, 0.2)};
+        circle->fill = engine::Paint::solid(dial.color);
+        circle->stroke = {12.0, CountdownDial::strokeFor(dial.color, 0.2)};
     }
 }
 

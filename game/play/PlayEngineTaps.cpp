@@ -41,7 +41,7 @@ void PlayEngine::correctTap(BoardEmoji& emoji) {
     if (std::optional<double> average = averagedReactionTime(playState.averageReactionTimeTotal, reactionMs))
         playState.averageReactionTimeTotal = *average;
     if (engine::Node* score = node(playView.scoreText))
-        score->text.color = scoreColour(playState.score, playState.currentHighestScore, settings.nightMode);
+        score->text.color = scoreColor(playState.score, playState.currentHighestScore, settings.nightMode);
 
     presenter.shrinkAway(emoji.emojiNumber);
     presenter.removeTargetImage();

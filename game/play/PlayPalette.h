@@ -4,17 +4,17 @@
 
 namespace game {
 
-// The play screens' colours by palette (night mode or day).
-inline engine::Color backdropBaseColour(bool nightMode) {
+// The play screens' colors by palette (night mode or day).
+inline engine::Color backdropBaseColor(bool nightMode) {
     return nightMode ? engine::Color{0.13, 0.13, 0.13} : engine::Color{1.0, 1.0, 1.0};
 }
 
 // Score, life-gem count, level text, progress bar and the hint's text.
-inline engine::Color hudColour(bool nightMode) {
+inline engine::Color hudColor(bool nightMode) {
     return nightMode ? engine::Color{1.0, 0.93, 0.7} : engine::Color{1.0, 0.44, 0.0};
 }
 
-inline engine::Color bestScoreColour(bool nightMode) {
+inline engine::Color bestScoreColor(bool nightMode) {
     return nightMode ? engine::Color{0.96, 0.96, 0.96} : engine::Color{0.15, 0.2, 0.22};
 }
 

@@ -18,8 +18,8 @@ std::optional<double> averagedReactionTime(double average, double reactionMs) {
     return (average + reactionMs) / 2.0;
 }
 
-engine::Color scoreColour(int score, int currentHighestScore, bool nightMode) {
-    return score > currentHighestScore ? bestScoreColour(nightMode) : hudColour(nightMode);
+engine::Color scoreColor(int score, int currentHighestScore, bool nightMode) {
+    return score > currentHighestScore ? bestScoreColor(nightMode) : hudColor(nightMode);
 }
 
 BoardCheck checkBoard(std::size_t emojiLeft, bool isDealtEmptyOnPurpose, bool isEnding) {

@@ -23,7 +23,7 @@ inline constexpr double reactionCountsBelowMs = 2501.0;
 // slow to count.
 std::optional<double> averagedReactionTime(double average, double reactionMs);
 
-engine::Color scoreColour(int score, int currentHighestScore, bool nightMode);
+engine::Color scoreColor(int score, int currentHighestScore, bool nightMode);
 
 enum class BoardCheck { wait, deal };
 

@@ -4,8 +4,8 @@
 #include "game/image/EmojiSheets.h"
 #include "game/image/PlayScreenExtrasSheet.h"
 #include "game/play/BoardDealer.h"
-#include "game/cloud/cloudSlot.h"
-#include "game/cloud/uploadRecordToCloud.h"
+#include "game/cloud/CloudSlot.h"
+#include "game/cloud/UploadRecordToCloud.h"
 
 #include <cassert>
 

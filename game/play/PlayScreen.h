@@ -3,8 +3,8 @@
 #include "game/play/EndOfGame.h"
 #include "game/play/PausableScene.h"
 #include "game/play/PlayEngine.h"
-#include "game/play/currentTarget.h"
-#include "game/startup/GameContext.h"
+#include "game/play/CurrentTarget.h"
+#include "game/context/GameContext.h"
 #include "game/record/GameRecord.h"
 
 #include <memory>

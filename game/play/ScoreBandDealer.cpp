@@ -1,7 +1,7 @@
 #include "game/play/ScoreBandDealer.h"
 
 #include "game/image/EmojiNumbering.h"
-#include "game/play/randomNumberTable.h"
+#include "game/play/RandomNumberTable.h"
 
 #include <algorithm>
 
@@ -39,8 +39,8 @@ LevelPlan ScoreBandDealer::planLevel(const DealRequest& request, engine::Random&
     }
     plan.boardNumberTable = randomNumberTable(random, 1, emojiCount, plan.tableSize);
     plan.progressWidth = progressWidthFor(rules, level, area);
-    plan.farDiscColour = catalogue.farDisc(plan.layout, request.nightMode);
-    plan.nearDiscColour = catalogue.nearDisc(plan.layout, request.nightMode);
+    plan.farDiscColor = catalogue.farDisc(plan.layout, request.nightMode);
+    plan.nearDiscColor = catalogue.nearDisc(plan.layout, request.nightMode);
     if (isRevive && layout.hasReviveBoard) {
         plan.isReviveBoard = true;
         plan.reviveEmojiCount = request.reviveEmojiCount;

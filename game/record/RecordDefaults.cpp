@@ -1,7 +1,7 @@
 #include "game/record/RecordDefaults.h"
 
 #include "game/play/PlayScreenList.h"
-#include "game/texts/translations.h"
+#include "game/texts/Translations.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "game/screens/Backdrop.h"
 
-#include "game/play/randomNumberTable.h"
+#include "game/play/RandomNumberTable.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ std::vector<Point> keepSide(const std::vector<Point>& polygon, Point axis, doubl
 
 // A shape's gradient is exact only between vertices inside its span, so a
 // bar is cut where the span starts and ends: the middle piece carries the
-// gradient, the outer ones its clamped end colours.
+// gradient, the outer ones its clamped end colors.
 void fillBar(engine::DisplayList& displayList, engine::NodeHandle disc, const std::vector<Point>& bar, double overlap) {
     const engine::Node& circle = *displayList.get(disc);
     const double radius = circle.radius;

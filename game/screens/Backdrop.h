@@ -2,7 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/display/Color.h"
-#include "game/startup/SharedSheets.h"
+#include "game/context/SharedSheets.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ struct BackdropDisc {
     double turn = 45.0;
 };
 
-// Also makes the disc's second colour the screen's background. Its
+// Also makes the disc's second color the screen's background. Its
 // gradient fills the bars, running on past the disc.
 engine::NodeHandle drawBackdropDisc(engine::Engine& engine, engine::NodeHandle parent, const BackdropDisc& disc);
 // A new fill for the disc and the bars it fills.

@@ -7,7 +7,7 @@
 #include "game/image/GameOverScreenSheet.h"
 #include "game/image/OverlayButtonsSheet.h"
 #include "game/screens/ScreenBackdrops.h"
-#include "game/screens/shareGameLink.h"
+#include "game/screens/ShareGameLink.h"
 
 #include <cmath>
 #include <numbers>

@@ -6,7 +6,7 @@ namespace game {
 namespace {
 constexpr engine::Color black{0.0, 0.0, 0.0, 1.0};
 // The text is fixed in every language; white is what reads on black.
-constexpr engine::Color noticeColour{1.0, 1.0, 1.0, 1.0};
+constexpr engine::Color noticeColor{1.0, 1.0, 1.0, 1.0};
 constexpr double menuAfterMs = 5000.0;
 }  // namespace
 
@@ -24,7 +24,7 @@ void CongratsFastyScreen::show(engine::Phase phase, const engine::SceneParams& p
     style.fontSize = 80.0;
     style.wrapWidth = metrics.visibleWidth - 10.0;
     style.align = engine::TextAlign::center;
-    style.color = noticeColour;
+    style.color = noticeColor;
     notice = engine.displayList.createText(view(), style, metrics.visibleX(0.5), metrics.visibleY(0.5));
 
     cancelTimer();

@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/timer/Timers.h"
 #include "game/screens/ScreenParams.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "engine/ui/ScrollView.h"
 #include "game/SceneNames.h"
 #include "game/image/ConsentSheet.h"
-#include "game/screens/consentButtons.h"
-#include "game/screens/openWebLink.h"
-#include "game/screens/screenRecord.h"
-#include "game/texts/translations.h"
-#include "game/cloud/uploadRecordToCloud.h"
+#include "game/screens/ConsentButtons.h"
+#include "game/screens/OpenWebLink.h"
+#include "game/screens/ScreenRecord.h"
+#include "game/texts/Translations.h"
+#include "game/cloud/UploadRecordToCloud.h"
 
 #include <algorithm>
 #include <array>
@@ -21,9 +21,9 @@ namespace game {
 
 namespace {
 
-constexpr engine::Color backgroundColour{0.99, 0.99, 0.99, 1.0};
-constexpr engine::Color textColour{0.2, 0.2, 0.2, 1.0};
-constexpr engine::Color linkColour{0.0, 0.45, 0.85, 1.0};
+constexpr engine::Color backgroundColor{0.99, 0.99, 0.99, 1.0};
+constexpr engine::Color textColor{0.2, 0.2, 0.2, 1.0};
+constexpr engine::Color linkColor{0.0, 0.45, 0.85, 1.0};
 constexpr double textWidthOfVisible = 0.9;
 constexpr double headerTopOfVisible = 0.05;
 constexpr double gapOfVisible = 0.045;
@@ -41,7 +41,7 @@ engine::TextStyle textStyle(const std::string& text, double fontSize, const std:
     engine::TextStyle style;
     style.text = text;
     style.fontSize = fontSize;
-    style.color = textColour;
+    style.color = textColor;
     style.language = language;
     return style;
 }
@@ -75,7 +75,7 @@ void ConsentPopUpScreen::show(engine::Phase phase, const engine::SceneParams& pa
     passedOn = ScreenParams::from(params);
     engine.scenes.removeHidden();
     record = std::make_shared<GameRecord>(loadScreenRecord(context.globalData));
-    engine.backend.setBackgroundColor(backgroundColour);
+    engine.backend.setBackgroundColor(backgroundColor);
     // Until the first agreement both start on; after it they show what was
     // stored, so agreeing again never turns a refusal into consent.
     const bool hasAgreed = record->get(keys::consentPopUpShownOnce);
@@ -146,7 +146,7 @@ double ConsentPopUpScreen::addSection(const Section& section, double top) {
                                  [this, toggle](bool isOn) { this->*toggle = isOn; }});
 
     engine::TextStyle linkStyle = textStyle(section.linkAddress, 24.0, "en");
-    linkStyle.color = linkColour;
+    linkStyle.color = linkColor;
     const std::string address = section.linkAddress;
     const engine::NodeHandle link = addTextButton(
         displayList, page,

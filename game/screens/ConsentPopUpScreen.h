@@ -2,8 +2,8 @@
 
 #include "engine/scene/Scene.h"
 #include "game/screens/ScreenParams.h"
-#include "game/startup/GameContext.h"
-#include "game/cloud/cloudSlot.h"
+#include "game/context/GameContext.h"
+#include "game/cloud/CloudSlot.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ public:
     explicit ConsentPopUpScreen(GameContext& context);
 
     // will: removes the hidden scenes, loads the record, sets the background
-    // colour and builds the screen.
+    // color and builds the screen.
     void show(engine::Phase phase, const engine::SceneParams& params) override;
 
 private:

@@ -5,10 +5,10 @@
 #include "engine/ui/ImageButton.h"
 #include "game/image/CreditButtonsSheet.h"
 #include "game/screens/ScreenBackdrops.h"
-#include "game/screens/openWebLink.h"
-#include "game/screens/screenRecord.h"
-#include "game/screens/screenTitle.h"
-#include "game/texts/translations.h"
+#include "game/screens/OpenWebLink.h"
+#include "game/screens/ScreenRecord.h"
+#include "game/screens/ScreenTitle.h"
+#include "game/texts/Translations.h"
 
 #include <array>
 #include <string>
@@ -64,14 +64,14 @@ void CreditScreen::create(const engine::SceneParams& params) {
     const bool isNightMode = loadScreenRecord(context.globalData).get(keys::gameSettingsNightMode);
     drawScreenBackdrop(engine, view(), passedOn.sheets,
                        screenBackdrop(BackdropScreen::credit, engine.metrics(), isNightMode));
-    const engine::Color colour = screenTextColour(isNightMode);
-    addScreenTitle(engine, view(), {"CreditsScreen", passedOn.languagePref, 50.0, false, colour});
-    addEmojiButton(colour);
-    addSources(colour);
+    const engine::Color color = screenTextColor(isNightMode);
+    addScreenTitle(engine, view(), {"CreditsScreen", passedOn.languagePref, 50.0, false, color});
+    addEmojiButton(color);
+    addSources(color);
 }
 
 // The label is part of the button: it scales and dims with it.
-void CreditScreen::addEmojiButton(engine::Color labelColour) {
+void CreditScreen::addEmojiButton(engine::Color labelColor) {
     engine::Engine& engine = context.engine;
     engine::DisplayList& displayList = engine.displayList;
     const engine::ContentMetrics& metrics = engine.metrics();
@@ -90,7 +90,7 @@ void CreditScreen::addEmojiButton(engine::Color labelColour) {
     label.text = std::string(translate("Emoji from", passedOn.languagePref));
     label.fontSize = 40.0;
     label.language = passedOn.languagePref;
-    label.color = labelColour;
+    label.color = labelColor;
     displayList.createText(button, label, 0.0, labelBelowCentre);
 
     engine::Node& imageNode = *displayList.get(image);
@@ -106,7 +106,7 @@ void CreditScreen::addEmojiButton(engine::Color labelColour) {
                       [&engine] { openWebLink(engine, settings::emojiArtworkUrl, WebLinkMode::askFirst); }});
 }
 
-void CreditScreen::addSources(engine::Color colour) {
+void CreditScreen::addSources(engine::Color color) {
     engine::DisplayList& displayList = context.engine.displayList;
     const engine::ContentMetrics& metrics = context.engine.metrics();
     double top = metrics.visibleY(sourcesTopOfVisible);
@@ -116,7 +116,7 @@ void CreditScreen::addSources(engine::Color colour) {
         style.language = passedOn.languagePref;
         style.fontSize = 24.0;
         style.wrapWidth = sourcesWidthOfVisible * metrics.visibleWidth;
-        style.color = colour;
+        style.color = color;
         const engine::NodeHandle text = displayList.createText(view(), style, metrics.visibleX(0.5), top);
         engine::Node& node = *displayList.get(text);
         node.anchorY = 0.0;

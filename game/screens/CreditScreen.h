@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/screens/ScreenParams.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 
 namespace game {
 
@@ -17,8 +17,8 @@ public:
     void create(const engine::SceneParams& params) override;
 
 private:
-    void addEmojiButton(engine::Color labelColour);
-    void addSources(engine::Color colour);
+    void addEmojiButton(engine::Color labelColor);
+    void addSources(engine::Color color);
 
     GameContext& context;
     engine::ImageSheetHandle buttonSheet;

@@ -6,9 +6,9 @@
 #include "game/image/GameOverScreenSheet.h"
 #include "game/image/OverlayButtonsSheet.h"
 #include "game/screens/ScreenBackdrops.h"
-#include "game/screens/screenRecord.h"
-#include "game/screens/shareGameLink.h"
-#include "game/texts/translations.h"
+#include "game/screens/ScreenRecord.h"
+#include "game/screens/ShareGameLink.h"
+#include "game/texts/Translations.h"
 
 namespace game {
 

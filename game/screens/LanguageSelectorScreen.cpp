@@ -3,9 +3,9 @@
 #include "engine/ui/PickerWheel.h"
 #include "game/image/PickerWheelSheet.h"
 #include "game/screens/ScreenBackdrops.h"
-#include "game/screens/screenRecord.h"
-#include "game/screens/screenTitle.h"
-#include "game/texts/languageNames.h"
+#include "game/screens/ScreenRecord.h"
+#include "game/screens/ScreenTitle.h"
+#include "game/texts/LanguageNames.h"
 
 #include <cmath>
 
@@ -40,7 +40,7 @@ void LanguageSelectorScreen::show(engine::Phase phase, const engine::SceneParams
     visit = engine.displayList.createGroup(view());
     const bool isNightMode = record.get(keys::gameSettingsNightMode);
     drawBackdrop(isNightMode);
-    header = addScreenTitle(engine, visit, {headerKey, workingCode, 70.0, true, screenTextColour(isNightMode)});
+    header = addScreenTitle(engine, visit, {headerKey, workingCode, 70.0, true, screenTextColor(isNightMode)});
 
     const engine::ContentMetrics& metrics = engine.metrics();
     const engine::SheetInfo& info = pickerWheelSheet();

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/screens/ScreenParams.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "game/image/PlayButtonsSheet.h"
 #include "game/play/PlayScreenList.h"
 #include "game/screens/ScreenBackdrops.h"
-#include "game/screens/rewardedVideoRule.h"
-#include "game/screens/screenRecord.h"
-#include "game/texts/translations.h"
+#include "game/screens/RewardedVideoRule.h"
+#include "game/screens/ScreenRecord.h"
+#include "game/texts/Translations.h"
 
 #include <array>
 #include <string_view>
@@ -63,13 +63,13 @@ void MenuScreen::build(const GameRecord& record) {
 void MenuScreen::addTexts(const GameRecord& record) {
     engine::DisplayList& displayList = context.engine.displayList;
     const engine::ContentMetrics& metrics = context.engine.metrics();
-    const engine::Color colour = screenTextColour(record.get(keys::gameSettingsNightMode));
+    const engine::Color color = screenTextColor(record.get(keys::gameSettingsNightMode));
     const engine::SheetFrame& title = mainMenuSheet().frame(mainMenuSheet().getFrameIndex("mainTitle"));
 
     engine::TextStyle version;
     version.text = record.get(keys::gameSettingsVersion);
     version.fontSize = 26.0;
-    version.color = colour;
+    version.color = color;
     const engine::NodeHandle versionText =
         displayList.createText(visit, version, metrics.visibleX(0.5) + titleScale * title.untrimmedWidth() / 2.0,
                                metrics.visibleY(titleRestOfVisible) + titleScale * title.untrimmedHeight() / 2.0 + 16.0);
@@ -78,7 +78,7 @@ void MenuScreen::addTexts(const GameRecord& record) {
     engine::TextStyle line;
     line.text = "[ " + std::string(translate("Tap to Match", passedOn.languagePref)) + " ]";
     line.fontSize = 40.0;
-    line.color = colour;
+    line.color = color;
     line.language = passedOn.languagePref;
     displayList.createText(visit, line, metrics.visibleX(0.5), metrics.visibleY(0.735));
 }

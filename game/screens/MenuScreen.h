@@ -4,7 +4,7 @@
 #include "engine/ui/ImageButton.h"
 #include "game/screens/MenuPlayStrip.h"
 #include "game/screens/ScreenParams.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/record/GameRecord.h"
 
 #include <optional>

@@ -5,9 +5,9 @@
 #include "game/SceneNames.h"
 #include "game/image/ConsentSheet.h"
 #include "game/screens/ScreenBackdrops.h"
-#include "game/screens/openWebLink.h"
-#include "game/screens/screenTitle.h"
-#include "game/screens/screenRecord.h"
+#include "game/screens/OpenWebLink.h"
+#include "game/screens/ScreenTitle.h"
+#include "game/screens/ScreenRecord.h"
 
 #include <array>
 #include <string>
@@ -33,7 +33,7 @@ void MyAccountScreen::show(engine::Phase phase, const engine::SceneParams& param
     visit = engine.displayList.createGroup(view());
     drawScreenBackdrop(engine, visit, passedOn.sheets, screenBackdrop(BackdropScreen::myAccount, metrics, isNightMode));
 
-    addScreenTitle(engine, visit, {"My Account", passedOn.languagePref, 50.0, false, screenTextColour(isNightMode)});
+    addScreenTitle(engine, visit, {"My Account", passedOn.languagePref, 50.0, false, screenTextColor(isNightMode)});
     addButtons();
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-constexpr engine::Color veilColour{0.0, 0.0, 0.0, 0.55};
+constexpr engine::Color veilColor{0.0, 0.0, 0.0, 0.55};
 }
 
 OverlayScreen::OverlayScreen(GameContext& context)
@@ -29,7 +29,7 @@ void OverlayScreen::show(engine::Phase phase, const engine::SceneParams& params)
     // Dims the paused board, bars and all, so the buttons read clearly above it.
     const engine::NodeHandle veil = engine.displayList.createRect(visit, metrics.screenX(0.5), metrics.visibleY(0.5),
                                                                   metrics.screenWidth, metrics.visibleHeight);
-    engine.displayList.get(veil)->fill = engine::Paint::solid(veilColour);
+    engine.displayList.get(veil)->fill = engine::Paint::solid(veilColor);
     const engine::SheetInfo& info = overlayButtonsSheet();
     auto add = [&](const char* id, const char* frame, double x, double y, std::function<void()> action) {
         engine::ImageButton::create(engine.displayList, visit,

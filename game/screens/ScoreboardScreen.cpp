@@ -5,9 +5,9 @@
 #include "game/image/EmojiSheets.h"
 #include "game/image/ScoreboardButtonSheet.h"
 #include "game/screens/ScreenBackdrops.h"
-#include "game/screens/consentButtons.h"
-#include "game/screens/screenRecord.h"
-#include "game/texts/translations.h"
+#include "game/screens/ConsentButtons.h"
+#include "game/screens/ScreenRecord.h"
+#include "game/texts/Translations.h"
 
 #include <memory>
 
@@ -24,8 +24,8 @@ constexpr double bandCornerRadius = 25.0;
 constexpr double headerSize = 33.0;
 constexpr double germanLongHeaderSize = 31.0;  // "Average blipbashed per game" runs long in German
 constexpr double levelBlinkMs = 7000.0;
-constexpr Color titleColour{1.0, 0.45, 0.05, 1.0};
-constexpr Color levelColour{1.0, 0.33, 0.0, 1.0};
+constexpr Color titleColor{1.0, 0.45, 0.05, 1.0};
+constexpr Color levelColor{1.0, 0.33, 0.0, 1.0};
 constexpr Color resetRed{0.898, 0.224, 0.208, 1.0};
 
 struct Palette {
@@ -35,7 +35,7 @@ struct Palette {
     Color oddText;
     Color evenBand;  // rows 2, 4 and 6, and "Most crushed"
     Color evenText;
-    // A completed arena's star, drawn at the colour's alpha. By day a pale
+    // A completed arena's star, drawn at the color's alpha. By day a pale
     // star; at night a faint one turns olive on the dark backdrop and the
     // level text sinks into it, so it is light and whole.
     Color completedStar;
@@ -45,7 +45,7 @@ struct Palette {
 };
 constexpr Palette dayPalette{{0.702, 0.898, 0.988, bandAlpha}, {0.898, 0.224, 0.208, 1.0}, {1.0, 0.8, 0.8, bandAlpha},
                              {0.6, 0.0, 0.0, 1.0},             {0.9, 1.0, 1.0, bandAlpha},  {0.0, 0.4, 0.4, 1.0},
-                             {1.0, 0.82, 0.1, 0.3},            levelColour};
+                             {1.0, 0.82, 0.1, 0.3},            levelColor};
 constexpr Palette nightPalette{{0.004, 0.341, 0.608, bandAlpha}, {0.937, 0.325, 0.314, 1.0}, {0.2, 0.0, 0.0, bandAlpha},
                                {1.0, 0.4, 0.4, 1.0},             {0.0, 0.2, 0.1, bandAlpha},  {0.0, 0.8, 0.8, 1.0},
                                {1.0, 0.9, 0.55, 1.0},            {1.0, 0.7, 0.4, 1.0}};
@@ -127,14 +127,14 @@ void ScoreboardScreen::build() {
 }
 
 void ScoreboardScreen::addTitle() {
-    addText(translate("Scoreboard", passedOn.languagePref), 50.0, titleColour, 0.5, 0.14);
+    addText(translate("Scoreboard", passedOn.languagePref), 50.0, titleColor, 0.5, 0.14);
 }
 
 void ScoreboardScreen::addLevelLine() {
     engine::Engine& engine = context.engine;
     const engine::ContentMetrics& metrics = engine.metrics();
     const std::array<bool, 3> stars = shownStars(*record);
-    const Palette& colours = palette(isNightMode);
+    const Palette& colors = palette(isNightMode);
     for (std::size_t k = 0; k < scoreboardArenas().size(); ++k) {
         const ScoreboardArena& arena = scoreboardArenas()[k];
         const double x = metrics.visibleX(arena.columnOfVisible);
@@ -142,11 +142,11 @@ void ScoreboardScreen::addLevelLine() {
         const engine::NodeHandle star = engine.displayList.createPolygon(page, x, y, starPoints);
         engine::Node& starNode = *engine.displayList.get(star);
         starNode.xScale = starNode.yScale = starScale;
-        starNode.fill = engine::Paint::solid({colours.completedStar.r, colours.completedStar.g, colours.completedStar.b});
-        starNode.alpha = stars[k] ? colours.completedStar.a : 0.0;
+        starNode.fill = engine::Paint::solid({colors.completedStar.r, colors.completedStar.g, colors.completedStar.b});
+        starNode.alpha = stars[k] ? colors.completedStar.a : 0.0;
         const std::string line = levelLine(*record, arena);
         const engine::NodeHandle level = engine.displayList.createText(
-            page, stars[k] ? text(line, 45.0, levelColour) : text(line, 30.0, colours.waitingLevel), x, y);
+            page, stars[k] ? text(line, 45.0, levelColor) : text(line, 30.0, colors.waitingLevel), x, y);
         if (!stars[k]) engine.tweens.blink(level, levelBlinkMs);
     }
 }
@@ -154,12 +154,12 @@ void ScoreboardScreen::addLevelLine() {
 void ScoreboardScreen::addResets() {
     engine::DisplayList& displayList = context.engine.displayList;
     const engine::ContentMetrics& metrics = context.engine.metrics();
-    const Palette& colours = palette(isNightMode);
+    const Palette& colors = palette(isNightMode);
     const engine::NodeHandle band =
         displayList.createRoundedRect(page, metrics.visibleX(0.5), metrics.visibleY(resetBandOfVisible),
                                       metrics.visibleWidth, 0.1 * metrics.visibleHeight, bandCornerRadius);
-    displayList.get(band)->fill = engine::Paint::solid(colours.resetBand);
-    addText(translate("Reset", passedOn.languagePref), headerSize, colours.resetText, 0.5, resetTextOfVisible, true);
+    displayList.get(band)->fill = engine::Paint::solid(colors.resetBand);
+    addText(translate("Reset", passedOn.languagePref), headerSize, colors.resetText, 0.5, resetTextOfVisible, true);
 
     for (const ScoreboardArena& arena : scoreboardArenas()) {
         LabelButtonOptions button;
@@ -183,28 +183,28 @@ void ScoreboardScreen::addResets() {
 void ScoreboardScreen::addStatRows() {
     engine::Engine& engine = context.engine;
     const engine::ContentMetrics& metrics = engine.metrics();
-    const Palette& colours = palette(isNightMode);
+    const Palette& colors = palette(isNightMode);
     const bool hasAverages = record->get(keys::inGameAnalyticsTotalGamePlayed) >= gamesForAverages;
     const auto& rows = statRows();
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const StatRow& row = rows[k];
         const bool isOdd = k % 2 == 0;  // counted from 1
-        const Color textColour = isOdd ? colours.oddText : colours.evenText;
+        const Color textColor = isOdd ? colors.oddText : colors.evenText;
         const engine::NodeHandle band = engine.displayList.createRoundedRect(
             page, metrics.visibleX(0.5), metrics.visibleY(row.bandOfVisible), metrics.visibleWidth,
             rowBandOfVisible * metrics.visibleHeight, bandCornerRadius);
-        engine.displayList.get(band)->fill = engine::Paint::solid(isOdd ? colours.oddBand : colours.evenBand);
+        engine.displayList.get(band)->fill = engine::Paint::solid(isOdd ? colors.oddBand : colors.evenBand);
         const bool isLongGerman = row.isLongInGerman && passedOn.languagePref == "de";
         addText(translate(row.header, passedOn.languagePref), isLongGerman ? germanLongHeaderSize : headerSize,
-                textColour, 0.5, row.bandOfVisible - rowHeaderAboveBand, true);
+                textColor, 0.5, row.bandOfVisible - rowHeaderAboveBand, true);
 
         const double valueOfVisible = row.bandOfVisible + rowValueBelowBand;
         if (row.needsAverages && !hasAverages) {
-            addText(translate("Play at least 5 games", passedOn.languagePref), 38.0, textColour, 0.5, valueOfVisible);
+            addText(translate("Play at least 5 games", passedOn.languagePref), 38.0, textColor, 0.5, valueOfVisible);
             continue;
         }
         const StatReading reading = row.read(*record);
-        addText(reading.value, 55.0, textColour, 0.5, valueOfVisible);
+        addText(reading.value, 55.0, textColor, 0.5, valueOfVisible);
         const int frame = scoreboardButtonSheet().getFrameIndex(row.iconFrame);
         for (double column : reading.iconColumns) {
             const engine::NodeHandle icon = engine.displayList.createImage(page, buttonSheet, frame);
@@ -219,8 +219,8 @@ void ScoreboardScreen::addStatRows() {
 void ScoreboardScreen::addMostCrushed() {
     engine::Engine& engine = context.engine;
     const engine::ContentMetrics& metrics = engine.metrics();
-    const Color colour = palette(isNightMode).evenText;
-    addText(translate("Most crushed", passedOn.languagePref), headerSize, colour, 0.5, crushedHeaderOfVisible, true);
+    const Color color = palette(isNightMode).evenText;
+    addText(translate("Most crushed", passedOn.languagePref), headerSize, color, 0.5, crushedHeaderOfVisible, true);
     const std::array<CrushedEmoji, 3> top = mostCrushed(*record);
     for (std::size_t k = 0; k < top.size(); ++k) {
         const std::optional<EmojiFrame> where = emojiFrame(top[k].emojiNumber);
@@ -231,7 +231,7 @@ void ScoreboardScreen::addMostCrushed() {
         node.x = metrics.visibleX(crushedColumns[k]);
         node.y = metrics.visibleY(crushedEmojiOfVisible);
         node.xScale = node.yScale = crushedEmojiScale;
-        addText(formatCrushedCount(top[k].count), 40.0, colour, crushedColumns[k], crushedCountOfVisible);
+        addText(formatCrushedCount(top[k].count), 40.0, color, crushedColumns[k], crushedCountOfVisible);
     }
 }
 
@@ -241,20 +241,20 @@ void ScoreboardScreen::reset(const ScoreboardArena& arena) {
     saveScreenRecord(context.globalData, *record);
 }
 
-engine::TextStyle ScoreboardScreen::text(std::string_view shown, double size, Color colour, bool isEmbossed) const {
+engine::TextStyle ScoreboardScreen::text(std::string_view shown, double size, Color color, bool isEmbossed) const {
     engine::TextStyle style;
     style.text = std::string(shown);
     style.fontSize = size;
-    style.color = colour;
+    style.color = color;
     style.embossed = isEmbossed;
     style.language = passedOn.languagePref;
     return style;
 }
 
-void ScoreboardScreen::addText(std::string_view shown, double size, Color colour, double xOfVisible,
+void ScoreboardScreen::addText(std::string_view shown, double size, Color color, double xOfVisible,
                                double yOfVisible, bool isEmbossed) {
     const engine::ContentMetrics& metrics = context.engine.metrics();
-    context.engine.displayList.createText(page, text(shown, size, colour, isEmbossed), metrics.visibleX(xOfVisible),
+    context.engine.displayList.createText(page, text(shown, size, color, isEmbossed), metrics.visibleX(xOfVisible),
                                           metrics.visibleY(yOfVisible));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "game/cloud/cloudSlot.h"
+#include "game/cloud/CloudSlot.h"
 #include "game/screens/ScoreboardServiceArea.h"
 #include "game/screens/ScreenParams.h"
-#include "game/screens/scoreboardRules.h"
-#include "game/startup/GameContext.h"
+#include "game/screens/ScoreboardRules.h"
+#include "game/context/GameContext.h"
 
 #include <array>
 #include <optional>
@@ -34,8 +34,8 @@ private:
     void addStatRows();
     void addMostCrushed();
     void reset(const ScoreboardArena& arena);
-    engine::TextStyle text(std::string_view shown, double size, engine::Color colour, bool isEmbossed = false) const;
-    void addText(std::string_view shown, double size, engine::Color colour, double xOfVisible, double yOfVisible,
+    engine::TextStyle text(std::string_view shown, double size, engine::Color color, bool isEmbossed = false) const;
+    void addText(std::string_view shown, double size, engine::Color color, double xOfVisible, double yOfVisible,
                  bool isEmbossed = false);
 
     GameContext& context;

@@ -2,10 +2,10 @@
 
 #include "engine/ui/ButtonTouch.h"
 #include "engine/ui/ImageButton.h"
-#include "game/cloud/onSignInResult.h"
-#include "game/cloud/syncRecordWithCloud.h"
+#include "game/cloud/OnSignInResult.h"
+#include "game/cloud/SyncRecordWithCloud.h"
 #include "game/image/ScoreboardButtonSheet.h"
-#include "game/screens/screenRecord.h"
+#include "game/screens/ScreenRecord.h"
 
 namespace game {
 

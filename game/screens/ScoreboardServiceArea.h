@@ -2,8 +2,8 @@
 
 #include "engine/display/ImageSheet.h"
 #include "engine/timer/Timers.h"
-#include "game/cloud/cloudSlot.h"
-#include "game/startup/GameContext.h"
+#include "game/cloud/CloudSlot.h"
+#include "game/context/GameContext.h"
 
 #include <nlohmann/json.hpp>
 

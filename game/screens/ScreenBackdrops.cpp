@@ -15,8 +15,8 @@ constexpr Palette menuDay{{1.0, 1.0, 1.0, 1.0}, {0.7, 0.92, 0.95, 1.0}};
 constexpr Palette menuNight{{0.13, 0.13, 0.13, 1.0}, {0.0, 0.38, 0.4, 1.0}};
 constexpr Palette tutorialDay{{1.0, 1.0, 1.0, 1.0}, {1.0, 0.8, 0.74, 1.0}};
 constexpr Palette tutorialNight{{0.13, 0.13, 0.13, 1.0}, {0.75, 0.21, 0.05, 1.0}};
-constexpr Palette gameOverColours{{0.0, 0.0, 0.0, 1.0}, {0.3, 0.0, 0.2, 1.0}};
-constexpr Palette congratColours{{0.0, 0.0, 0.0, 1.0}, {0.0, 0.4, 0.6, 1.0}};
+constexpr Palette gameOverColors{{0.0, 0.0, 0.0, 1.0}, {0.3, 0.0, 0.2, 1.0}};
+constexpr Palette congratColors{{0.0, 0.0, 0.0, 1.0}, {0.0, 0.4, 0.6, 1.0}};
 
 constexpr double discRadiusOfContentHeight = 1.1;
 constexpr double starBaseScale = 0.31;
@@ -52,9 +52,9 @@ ScreenBackdrop screenBackdrop(BackdropScreen screen, const engine::ContentMetric
     case BackdropScreen::menu:
         return {discAt(visibleX, visibleY, metrics, menu), starsOver(30, -0.1, 1.1, 0.1, 1.1, metrics)};
     case BackdropScreen::gameOver:
-        return {discAt(visibleX, visibleY, metrics, gameOverColours), starsOver(24, -0.1, 1.1, -0.1, 1.1, metrics)};
+        return {discAt(visibleX, visibleY, metrics, gameOverColors), starsOver(24, -0.1, 1.1, -0.1, 1.1, metrics)};
     case BackdropScreen::congrat: {
-        BackdropDisc disc = discAt(metrics.visibleX(0.5), metrics.visibleY(0.9), metrics, congratColours);
+        BackdropDisc disc = discAt(metrics.visibleX(0.5), metrics.visibleY(0.9), metrics, congratColors);
         disc.direction = engine::GradientDirection::down;
         disc.turn = 0.0;
         return {disc, std::nullopt};
@@ -75,7 +75,7 @@ ScreenBackdrop screenBackdrop(BackdropScreen screen, const engine::ContentMetric
     return {discAt(visibleX, visibleY, metrics, menu), std::nullopt};
 }
 
-engine::Color screenTextColour(bool isNightMode) {
+engine::Color screenTextColor(bool isNightMode) {
     return isNightMode ? engine::Color{0.85, 0.85, 0.85, 1.0} : engine::Color{0.25, 0.25, 0.25, 1.0};
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "game/screens/Backdrop.h"
-#include "game/startup/SharedSheets.h"
+#include "game/context/SharedSheets.h"
 
 #include <optional>
 #include <string>
@@ -32,7 +32,7 @@ struct ScreenBackdrop {
 ScreenBackdrop screenBackdrop(BackdropScreen screen, const engine::ContentMetrics& metrics, bool isNightMode);
 
 // Text over the menu's palette: dark by day, light at night.
-engine::Color screenTextColour(bool isNightMode);
+engine::Color screenTextColor(bool isNightMode);
 
 // Draws the disc first (below everything) and then the stars; returns the disc.
 // The stars blink under ownTag.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneParams.h"
-#include "game/startup/SharedSheets.h"
+#include "game/context/SharedSheets.h"
 
 #include <string>
 

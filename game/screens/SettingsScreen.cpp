@@ -6,10 +6,10 @@
 #include "game/SceneNames.h"
 #include "game/image/SettingsButtonSheet.h"
 #include "game/screens/ScreenBackdrops.h"
-#include "game/screens/openWebLink.h"
-#include "game/screens/screenRecord.h"
-#include "game/screens/screenTitle.h"
-#include "game/screens/settingsCloudButtons.h"
+#include "game/screens/OpenWebLink.h"
+#include "game/screens/ScreenRecord.h"
+#include "game/screens/ScreenTitle.h"
+#include "game/screens/SettingsCloudButtons.h"
 
 #include <array>
 #include <memory>
@@ -112,7 +112,7 @@ void SettingsScreen::build() {
     pageNode.x = -metrics.visibleX(0.0);
     pageNode.y = -metrics.visibleY(0.0);
 
-    title = addScreenTitle(engine, page, {"Settings", passedOn.languagePref, 50.0, false, screenTextColour(isNightMode)});
+    title = addScreenTitle(engine, page, {"Settings", passedOn.languagePref, 50.0, false, screenTextColor(isNightMode)});
     for (const SettingsButton& button : buttons) addButton(page, button);
     for (const SettingsSwitch& entry : switches) addSwitch(page, entry);
 }
@@ -165,9 +165,9 @@ void SettingsScreen::toggle(const SettingsSwitch& entry, bool isOn) {
     // The disc and the title, which must stay readable on it, take the new
     // palette at once; the stars stay as they are.
     engine::DisplayList& displayList = context.engine.displayList;
-    const BackdropDisc colours = screenBackdrop(BackdropScreen::settings, context.engine.metrics(), isOn).disc;
-    paintBackdropDisc(displayList, disc, engine::Paint::gradient(colours.first, colours.second, colours.direction));
-    if (engine::Node* node = displayList.get(title)) node->text.color = screenTextColour(isOn);
+    const BackdropDisc colors = screenBackdrop(BackdropScreen::settings, context.engine.metrics(), isOn).disc;
+    paintBackdropDisc(displayList, disc, engine::Paint::gradient(colors.first, colors.second, colors.direction));
+    if (engine::Node* node = displayList.get(title)) node->text.color = screenTextColor(isOn);
 }
 
 void SettingsScreen::press(const SettingsButton& button) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "game/cloud/cloudSlot.h"
+#include "game/cloud/CloudSlot.h"
 #include "game/screens/ScreenParams.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "game/image/FirstGamePlaySheet.h"
 #include "game/image/PlayScreenExtrasSheet.h"
 #include "game/play/PlayPalette.h"
-#include "game/play/randomNumberTable.h"
+#include "game/play/RandomNumberTable.h"
 #include "game/screens/ScreenBackdrops.h"
-#include "game/screens/screenRecord.h"
+#include "game/screens/ScreenRecord.h"
 
 #include <string>
 
@@ -112,7 +112,7 @@ void TutorialScreen::drawScreen() {
     glassNode.y = metrics.visibleY(0.07);
     glassNode.xScale = glassNode.yScale = 0.92;
 
-    const engine::Color hud = hudColour(isNightMode);
+    const engine::Color hud = hudColor(isNightMode);
     state.scoreText =
         addText(std::to_string(state.score), 90.0, false, hud, metrics.visibleX(0.8), metrics.visibleY(0.1));
     state.stageText = addText(stageLabel(1), 60.0, false, hud, metrics.visibleX(0.06), metrics.visibleY(0.172));
@@ -203,12 +203,12 @@ void TutorialScreen::cancelTimers() {
 void TutorialScreen::releaseSound() { tapSound.reset(); }
 
 engine::NodeHandle TutorialScreen::addText(const std::string& text, double fontSize, bool isBold,
-                                           engine::Color colour, double x, double y) {
+                                           engine::Color color, double x, double y) {
     engine::TextStyle style;
     style.text = text;
     style.fontSize = fontSize;
     style.bold = isBold;
-    style.color = colour;
+    style.color = color;
     style.language = passedOn.languagePref;
     return context.engine.displayList.createText(visit, style, x, y);
 }

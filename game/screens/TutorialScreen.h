@@ -4,11 +4,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/play/BoardPresenter.h"
-#include "game/play/currentTarget.h"
+#include "game/play/CurrentTarget.h"
 #include "game/screens/ScreenParams.h"
 #include "game/screens/TutorialRules.h"
 #include "game/screens/TutorialState.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 
 #include <memory>
 #include <optional>
@@ -59,7 +59,7 @@ private:
     void setScore(int score);
     void cancelTimers();
     void releaseSound();
-    engine::NodeHandle addText(const std::string& text, double fontSize, bool isBold, engine::Color colour, double x,
+    engine::NodeHandle addText(const std::string& text, double fontSize, bool isBold, engine::Color color, double x,
                                double y);
 
     GameContext& context;

@@ -5,7 +5,7 @@
 #include "game/image/FirstGamePlaySheet.h"
 #include "game/play/MotionPlan.h"
 #include "game/play/PlayPalette.h"
-#include "game/texts/translations.h"
+#include "game/texts/Translations.h"
 
 #include <string>
 
@@ -140,7 +140,7 @@ void TutorialScreen::showTutorialHints() {
     engine.tweens.to(state.hintHand, std::move(pulse));
 
     state.hintTapText = addText(std::string(translate("Tap", passedOn.languagePref)), 60.0, true,
-                                hudColour(isNightMode), x - 0.04 * metrics.visibleWidth, y + 0.16 * metrics.visibleHeight);
+                                hudColor(isNightMode), x - 0.04 * metrics.visibleWidth, y + 0.16 * metrics.visibleHeight);
 }
 
 void TutorialScreen::removeHints() {

@@ -1,7 +1,7 @@
 #include "game/startup/BuiltInPlayer.h"
 
 #include "engine/script/ScriptRunner.h"
-#include "game/play/currentTarget.h"
+#include "game/play/CurrentTarget.h"
 
 #include <iostream>
 #include <sstream>

@@ -5,10 +5,10 @@
 #include "engine/local/LocalAnalytics.h"
 #include "engine/local/LocalGameService.h"
 #include "engine/store/JsonStore.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/startup/StartupOptions.h"
 #include "game/texts/Toast.h"
-#include "game/startup/globalData.h"
+#include "game/context/GlobalData.h"
 
 #include <filesystem>
 

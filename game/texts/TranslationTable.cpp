@@ -147,7 +147,7 @@ constexpr std::array<TranslationRow, 35> rows = {{
     // The credits' attribution lines: {1}, {2} ... stand for names and
     // licences, which the screen fills in as they stand.
     {"credit-emoji",
-     {"Emoji: {1}, © {2} and other contributors, under {3}, drawn from the {4} colour font ({5}).",
+     {"Emoji: {1}, © {2} and other contributors, under {3}, drawn from the {4} color font ({5}).",
       "الرموز التعبيرية: {1}، © {2} ومساهمون آخرون، بموجب {3}، مأخوذة من خط الألوان {4} ({5}).",
       "Emojis: {1}, © {2} und weitere Mitwirkende, unter {3}, aus der Farbschrift {4} ({5}).",
       "Emojis: {1}, © {2} y otros colaboradores, bajo {3}, tomados de la fuente en color {4} ({5}).",

@@ -1,5 +1,5 @@
 #include "game/SceneNames.h"
-#include "game/backkey/onKeyEvent.h"
+#include "game/backkey/OnKeyEvent.h"
 
 #include "tests/support/StartupHarness.h"
 

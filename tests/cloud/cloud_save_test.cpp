@@ -1,5 +1,5 @@
-#include "game/cloud/syncRecordWithCloud.h"
-#include "game/cloud/uploadRecordToCloud.h"
+#include "game/cloud/SyncRecordWithCloud.h"
+#include "game/cloud/UploadRecordToCloud.h"
 
 #include "tests/support/StartupHarness.h"
 

@@ -1,5 +1,5 @@
-#include "game/cloud/onSignInResult.h"
-#include "game/cloud/signInAtStart.h"
+#include "game/cloud/OnSignInResult.h"
+#include "game/cloud/SignInAtStart.h"
 
 #include "tests/support/StartupHarness.h"
 

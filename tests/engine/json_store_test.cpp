@@ -12,7 +12,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/RegularFile.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/readFileText.h"
+#include "tests/support/ReadFileText.h"
 
 namespace {
 

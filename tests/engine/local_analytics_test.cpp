@@ -1,7 +1,7 @@
 #include "engine/local/LocalAnalytics.h"
 
 #include "tests/support/TempFolder.h"
-#include "tests/support/readFileText.h"
+#include "tests/support/ReadFileText.h"
 
 #include <gtest/gtest.h>
 

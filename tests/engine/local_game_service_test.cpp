@@ -4,7 +4,7 @@
 #include "engine/null/NullBackend.h"
 #include "engine/store/RegularFile.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/readFileText.h"
+#include "tests/support/ReadFileText.h"
 
 #include <gtest/gtest.h>
 

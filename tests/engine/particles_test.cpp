@@ -316,7 +316,7 @@ TEST(ParticleEmitter, RadialParticlesTurnAndShrinkTowardMinRadius) {
     EXPECT_NEAR(halfway.particles()[0].y, -radius * std::sqrt(0.5), 0.5);
 }
 
-TEST(ParticleEmitter, SizeRotationAndColourRunFromStartToFinish) {
+TEST(ParticleEmitter, SizeRotationAndColorRunFromStartToFinish) {
     ScriptedRandom random;
     random.fractions.assign(200, 0.5);  // every spread is 0
     ParticleEmitter emitter(EmitterParams::fromJson(singleParticleSet(
@@ -334,7 +334,7 @@ TEST(ParticleEmitter, SizeRotationAndColourRunFromStartToFinish) {
     EXPECT_NEAR(particle.a, 0.75, 1e-6);
 }
 
-TEST(ParticleEmitter, VariedColoursAndSizesStayDrawable) {
+TEST(ParticleEmitter, VariedColorsAndSizesStayDrawable) {
     Random random(4);
     ParticleEmitter emitter(EmitterParams::fromJson(burstSet()), random);
     for (int frame = 0; frame < 8; ++frame) {

@@ -222,8 +222,8 @@ TEST_F(SdlRenderTest, DrawsEveryNodeKindWhereItBelongs) {
     expectNear(shot.at(90, -8), white, "rect in the letterbox bar");
     expectNear(shot.pixel(5, pixelHeight - 5), black, "empty bar is the background");
 
-    expectNear(shot.at(12, 40), {241, 0, 14}, "gradient disc, left edge is the from colour", 30);
-    expectNear(shot.at(68, 40), {14, 0, 241}, "gradient disc, right edge is the to colour", 30);
+    expectNear(shot.at(12, 40), {241, 0, 14}, "gradient disc, left edge is the from color", 30);
+    expectNear(shot.at(68, 40), {14, 0, 241}, "gradient disc, right edge is the to color", 30);
     expectNear(shot.at(40, 40), {128, 0, 128}, "gradient disc, middle is the mix");
     expectNear(shot.at(14, 14), black, "outside the disc");
 
@@ -275,7 +275,7 @@ TEST_F(SdlRenderTest, AlphaMultipliesDownNestedGroups) {
     expectNear(shot.at(90, 150), {51, 51, 51}, "0.5 * 0.5 * 0.8 of white", 3);
 }
 
-TEST_F(SdlRenderTest, BackgroundColourFillsTheBars) {
+TEST_F(SdlRenderTest, BackgroundColorFillsTheBars) {
     auto& sdl = static_cast<SdlBackend&>(*backend);
     sdl.setBackgroundColor({0, 0, 1, 1});
     Screenshot shot(renderToFile("background.png"), backend->metrics());

@@ -24,17 +24,17 @@ struct OnOffSwitch : ::testing::Test {
         engine.touch(TouchPhase::moved, 1, endX, 400);
         engine.touch(TouchPhase::ended, 1, endX, 400);
     }
-    engine::Color trackColour() const { return engine.displayList.get(toggle.node())->fill.color; }
+    engine::Color trackColor() const { return engine.displayList.get(toggle.node())->fill.color; }
 };
 
 TEST_F(OnOffSwitch, EachReleaseOnItFlipsItAndReportsTheNewState) {
-    const engine::Color onColour = trackColour();
+    const engine::Color onColor = trackColor();
     press(310);
     EXPECT_FALSE(toggle.isOn());
-    EXPECT_NE(trackColour(), onColour);
+    EXPECT_NE(trackColor(), onColor);
     press(290);
     EXPECT_TRUE(toggle.isOn());
-    EXPECT_EQ(trackColour(), onColour);
+    EXPECT_EQ(trackColor(), onColor);
     EXPECT_EQ(reported, (std::vector<bool>{false, true}));
 }
 

@@ -76,7 +76,7 @@ struct StartCase {
 
 class PickerWheelStart : public PickerWheelTest, public ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(PickerWheelStart, TheStartRowSitsInTheBandInTheSelectedColour) {
+TEST_P(PickerWheelStart, TheStartRowSitsInTheBandInTheSelectedColor) {
     const engine::PickerWheel wheel = makeWheel(GetParam().startRow);
     const int shown = GetParam().shownRow;
     EXPECT_EQ(wheel.selectedRow(), shown);

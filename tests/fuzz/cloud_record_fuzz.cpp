@@ -1,5 +1,5 @@
 // A cloud slot's bytes as the sync reads them.
-#include "game/cloud/cloudRecord.h"
+#include "game/cloud/CloudRecord.h"
 #include "game/record/RecordDefaults.h"
 #include "tests/fuzz/RecordReads.h"
 

@@ -1,7 +1,7 @@
 // Texts looked up with odd language codes, keys and device locales. The
 // input is a key, a NUL byte, then a code or locale.
-#include "game/texts/detectLanguage.h"
-#include "game/texts/translations.h"
+#include "game/texts/DetectLanguage.h"
+#include "game/texts/Translations.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/SceneNames.h"
-#include "game/play/arenaA/ArenaADiscColours.h"
+#include "game/play/arenaA/ArenaADiscColors.h"
 #include "game/play/arenaA/ArenaALevel.h"
 #include "game/play/arenaA/ArenaARules.h"
 
@@ -21,18 +21,18 @@ TEST(ArenaALevels, LayoutRowsHoldOneMoreTableSizeThanSlotsAndRevivesFromLayoutSe
 }
 
 TEST(ArenaALevels, DiscsAlternateFromLevelThreeAfterTheNearDiscTurnsTealOnLevelTwo) {
-    EXPECT_EQ(arenaALevel(1).farDisc, DiscColour::unchanged);
-    EXPECT_EQ(arenaALevel(1).nearDisc, DiscColour::unchanged);
-    EXPECT_EQ(arenaALevel(2).farDisc, DiscColour::unchanged);
-    EXPECT_EQ(arenaALevel(2).nearDisc, DiscColour::teal);
+    EXPECT_EQ(arenaALevel(1).farDisc, DiscColor::unchanged);
+    EXPECT_EQ(arenaALevel(1).nearDisc, DiscColor::unchanged);
+    EXPECT_EQ(arenaALevel(2).farDisc, DiscColor::unchanged);
+    EXPECT_EQ(arenaALevel(2).nearDisc, DiscColor::teal);
     for (int layout = 3; layout <= arenaALayoutCount; ++layout) {
-        const DiscColour far = layout % 2 == 1 ? DiscColour::teal : DiscColour::lilac;
-        const DiscColour near = layout % 2 == 1 ? DiscColour::lilac : DiscColour::teal;
+        const DiscColor far = layout % 2 == 1 ? DiscColor::teal : DiscColor::lilac;
+        const DiscColor near = layout % 2 == 1 ? DiscColor::lilac : DiscColor::teal;
         EXPECT_EQ(arenaALevel(layout).farDisc, far) << layout;
         EXPECT_EQ(arenaALevel(layout).nearDisc, near) << layout;
     }
-    EXPECT_EQ(discColour(DiscColour::teal, true), (engine::Color{0.0, 0.3, 0.25}));
-    EXPECT_EQ(discColour(DiscColour::lilac, false), (engine::Color{0.88, 0.75, 0.91}));
+    EXPECT_EQ(discColor(DiscColor::teal, true), (engine::Color{0.0, 0.3, 0.25}));
+    EXPECT_EQ(discColor(DiscColor::lilac, false), (engine::Color{0.88, 0.75, 0.91}));
 }
 
 struct WidthCase {

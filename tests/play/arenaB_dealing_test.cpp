@@ -56,17 +56,17 @@ TEST(ArenaBDealing, LayoutTwoGreensTheNearDiscThenTheDiscsAlternate) {
     for (bool night : {false, true}) {
         game::DealRequest request = atScore(0);
         request.nightMode = night;
-        EXPECT_FALSE(plan(request).farDiscColour);
-        EXPECT_FALSE(plan(request).nearDiscColour);
+        EXPECT_FALSE(plan(request).farDiscColor);
+        EXPECT_FALSE(plan(request).nearDiscColor);
         request.score = 60;
-        EXPECT_FALSE(plan(request).farDiscColour);
-        EXPECT_EQ(plan(request).nearDiscColour, game::arenaBGreen(night));
+        EXPECT_FALSE(plan(request).farDiscColor);
+        EXPECT_EQ(plan(request).nearDiscColor, game::arenaBGreen(night));
         request.score = 132;  // level 3, odd
-        EXPECT_EQ(plan(request).farDiscColour, game::arenaBGreen(night));
-        EXPECT_EQ(plan(request).nearDiscColour, game::arenaBPink(night));
+        EXPECT_EQ(plan(request).farDiscColor, game::arenaBGreen(night));
+        EXPECT_EQ(plan(request).nearDiscColor, game::arenaBPink(night));
         request.score = 990;  // level 14, even
-        EXPECT_EQ(plan(request).farDiscColour, game::arenaBPink(night));
-        EXPECT_EQ(plan(request).nearDiscColour, game::arenaBGreen(night));
+        EXPECT_EQ(plan(request).farDiscColor, game::arenaBPink(night));
+        EXPECT_EQ(plan(request).nearDiscColor, game::arenaBGreen(night));
     }
     EXPECT_EQ(game::arenaBGreen(false), (engine::Color{0.86, 0.93, 0.78}));
     EXPECT_EQ(game::arenaBPink(true), (engine::Color{0.53, 0.05, 0.31}));
@@ -94,7 +94,7 @@ TEST(ArenaBDealing, TheBonusComesOnceWithARunningCountdownAndNeverOnAReviveBoard
 
 enum class Disc { untouched, pink, green };
 
-std::optional<engine::Color> discColour(Disc disc, bool night) {
+std::optional<engine::Color> discColor(Disc disc, bool night) {
     switch (disc) {
     case Disc::pink: return game::arenaBPink(night);
     case Disc::green: return game::arenaBGreen(night);
@@ -113,7 +113,7 @@ struct ShortEdge {
     bool movesStars;
 };
 
-// The colours and star moves go with the layout, not with the level number.
+// The colors and star moves go with the layout, not with the level number.
 TEST(ArenaBShortDealing, EachThresholdOpensTheNextLevelWithItsLayout) {
     const auto* b1 = &game::playScreenNamed(game::sceneNames::playScreenB1);
     const auto* b2 = &game::playScreenNamed(game::sceneNames::playScreenB2);
@@ -145,8 +145,8 @@ TEST(ArenaBShortDealing, EachThresholdOpensTheNextLevelWithItsLayout) {
             EXPECT_EQ(dealt.lifeGems, 2);
             EXPECT_FALSE(dealt.timeBonus);  // layout 7 included
             EXPECT_EQ(dealt.movesStars, edge.movesStars);
-            EXPECT_EQ(dealt.farDiscColour, discColour(edge.far, night));
-            EXPECT_EQ(dealt.nearDiscColour, discColour(edge.near, night));
+            EXPECT_EQ(dealt.farDiscColor, discColor(edge.far, night));
+            EXPECT_EQ(dealt.nearDiscColor, discColor(edge.near, night));
             if (edge.level == 1)
                 EXPECT_FALSE(dealt.progressWidth);
             else
@@ -171,8 +171,8 @@ TEST(ArenaBShortDealing, AReviveBoardKeepsItsLevelsLookAndStarsButPaysNothing) {
     EXPECT_TRUE(layoutThree.isReviveBoard);
     EXPECT_EQ(layoutThree.levelNumber, 3);
     EXPECT_NEAR(*layoutThree.progressWidth, 0.15 * 720.0, 1e-9);
-    EXPECT_EQ(layoutThree.farDiscColour, game::arenaBGreen(false));
-    EXPECT_EQ(layoutThree.nearDiscColour, game::arenaBPink(false));
+    EXPECT_EQ(layoutThree.farDiscColor, game::arenaBGreen(false));
+    EXPECT_EQ(layoutThree.nearDiscColor, game::arenaBPink(false));
     engine::Random random(5);
     const std::size_t drawn = game::playScreenNamed(game::sceneNames::playScreenB1).dealer->layBoard(layoutThree, random, phone).size();
     EXPECT_GE(drawn, 4u);

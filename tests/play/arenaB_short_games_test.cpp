@@ -3,7 +3,7 @@
 #include "game/SceneNames.h"
 #include "game/play/PlayScreenList.h"
 #include "game/record/GameRecordKeys.h"
-#include "tests/support/readFileText.h"
+#include "tests/support/ReadFileText.h"
 
 #include <gtest/gtest.h>
 

@@ -45,11 +45,11 @@ TEST(PlayRules, AveragesReactionsBelow2501Ms) {
     EXPECT_FALSE(game::averagedReactionTime(1000.0, 2501.0));
 }
 
-TEST(PlayRules, ScoreTurnsTheBestScoreColourOnlyAboveTheStoredBest) {
-    EXPECT_EQ(game::scoreColour(100, 100, false), game::hudColour(false));
-    EXPECT_EQ(game::scoreColour(105, 100, false), (engine::Color{0.15, 0.2, 0.22}));
-    EXPECT_EQ(game::scoreColour(105, 100, true), (engine::Color{0.96, 0.96, 0.96}));
-    EXPECT_EQ(game::scoreColour(5, 100, true), (engine::Color{1.0, 0.93, 0.7}));
+TEST(PlayRules, ScoreTurnsTheBestScoreColorOnlyAboveTheStoredBest) {
+    EXPECT_EQ(game::scoreColor(100, 100, false), game::hudColor(false));
+    EXPECT_EQ(game::scoreColor(105, 100, false), (engine::Color{0.15, 0.2, 0.22}));
+    EXPECT_EQ(game::scoreColor(105, 100, true), (engine::Color{0.96, 0.96, 0.96}));
+    EXPECT_EQ(game::scoreColor(5, 100, true), (engine::Color{1.0, 0.93, 0.7}));
 }
 
 TEST(PlayRules, BoardCheckDealsOnOneEmojiAndOnAnEmptyBoardNotDealtEmpty) {
@@ -80,12 +80,12 @@ TEST(CountdownDial, ThirtySecondsTurnRedAtStep64AndHoldGreenAtStep114) {
     int greenSetToFloor = 0;
     for (int step = 1; step <= dial.numOfTransitionDivision; ++step) {
         dial.minuteTransition();
-        if (!redReachedOne && dial.colour.r == 1.0) redReachedOne = step;
-        if (!greenSetToFloor && dial.colour.g == 0.1) greenSetToFloor = step;
+        if (!redReachedOne && dial.color.r == 1.0) redReachedOne = step;
+        if (!greenSetToFloor && dial.color.g == 0.1) greenSetToFloor = step;
     }
     EXPECT_EQ(redReachedOne, 64);
     EXPECT_EQ(greenSetToFloor, 114);
-    EXPECT_EQ(dial.colour, (engine::Color{1.0, 0.1, 0.1}));
+    EXPECT_EQ(dial.color, (engine::Color{1.0, 0.1, 0.1}));
 }
 
 TEST(CountdownDial, AZeroSecondDialHasNoSteps) {
@@ -93,7 +93,7 @@ TEST(CountdownDial, AZeroSecondDialHasNoSteps) {
     dial.colorToRed(0.3, 1.0, 0.1, 0.0);
     EXPECT_EQ(dial.numOfTransitionDivision, 0);
     EXPECT_EQ(dial.redValueSteps, 0.0);
-    EXPECT_EQ(dial.colour, (engine::Color{0.3, 1.0, 0.1}));
+    EXPECT_EQ(dial.color, (engine::Color{0.3, 1.0, 0.1}));
 }
 
 }  // namespace

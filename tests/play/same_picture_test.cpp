@@ -4,7 +4,7 @@
 // change a pixel beyond the rounding of blending order.
 #include "BuildSettings.h"
 #include "engine/sdl/SdlBackend.h"
-#include "game/startup/config.h"
+#include "game/startup/Config.h"
 #include "tests/support/BusyScreen.h"
 #include "tests/support/ScreenPixels.h"
 

@@ -2,8 +2,8 @@
 #include "game/record/RecordDefaults.h"
 
 #include "tests/support/TempFolder.h"
-#include "tests/support/readFileText.h"
-#include "tests/support/writableFolder.h"
+#include "tests/support/ReadFileText.h"
+#include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 

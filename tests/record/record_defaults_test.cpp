@@ -1,6 +1,6 @@
 #include "game/record/RecordDefaults.h"
 
-#include "tests/support/readFileText.h"
+#include "tests/support/ReadFileText.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "engine/null/NullBackend.h"
 #include "engine/store/JsonStore.h"
 #include "game/play/PausableScene.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/record/GameRecord.h"
-#include "game/startup/globalData.h"
+#include "game/context/GlobalData.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

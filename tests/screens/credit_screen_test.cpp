@@ -2,7 +2,7 @@
 #include "game/record/RecordDefaults.h"
 #include "game/screens/CreditScreen.h"
 #include "game/screens/ScreenBackdrops.h"
-#include "game/texts/translations.h"
+#include "game/texts/Translations.h"
 #include "tests/screens/ScreenTestWorld.h"
 
 #include "BuildSettings.h"
@@ -44,9 +44,9 @@ TEST_F(CreditScreenTest, TheEmojiButtonOpensTheArtworkSite) {
 TEST_F(CreditScreenTest, EachVisitTakesThePaletteOfTheRecordWhenTheSceneIsCreated) {
     for (bool isNightMode : {true, false}) {
         visit(isNightMode);
-        const game::BackdropDisc colours =
+        const game::BackdropDisc colors =
             game::screenBackdrop(game::BackdropScreen::credit, engine.metrics(), isNightMode).disc;
-        EXPECT_EQ(disc()->fill, engine::Paint::gradient(colours.first, colours.second, colours.direction));
+        EXPECT_EQ(disc()->fill, engine::Paint::gradient(colors.first, colors.second, colors.direction));
         go(game::sceneNames::settingsScreen, params());
         engine.advance(100);
         engine.scenes.removeScene(game::sceneNames::creditScreen);

@@ -5,8 +5,8 @@
 #include "game/SceneNames.h"
 #include "game/record/GameRecord.h"
 #include "game/record/RecordDefaults.h"
-#include "game/startup/config.h"
-#include "game/startup/main.h"
+#include "game/startup/Config.h"
+#include "game/startup/StartGame.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TempFolder.h"
 
@@ -21,7 +21,7 @@ using testing_support::ScreenPixels;
 
 constexpr int screenWidth = 1920;
 constexpr int screenHeight = 1080;
-// A jump in colour a player sees as an edge; neighbours in a gradient differ by a level or two.
+// A jump in color a player sees as an edge; neighbours in a gradient differ by a level or two.
 constexpr int stepLevel = 30;
 // A star or a button's outline may cross an edge on a few rows; a seam crosses them all.
 constexpr int rowsAllowedToStep = screenHeight / 50;
@@ -33,7 +33,7 @@ struct LandscapeCase {
     bool isPaused;
 };
 
-// Rows where the colour jumps between a pixel of the column's edge and the
+// Rows where the color jumps between a pixel of the column's edge and the
 // bar's pixel beside it.
 int rowsThatStep(const ScreenPixels& shot, int edge, int beside) {
     int rows = 0;
@@ -94,7 +94,7 @@ TEST_P(LandscapeScreens, TheBarsGoOnFromTheColumnsEdgesWithoutASeam) {
 TEST_F(LandscapeWindow, TheCongratulationsGradientRunsOnToTheWindowsEdges) {
     const ScreenPixels shot = show({"Congratulations", game::sceneNames::congratScreen, false, false});
     ASSERT_TRUE(shot.isLoaded());
-    // The gradient runs down, so above the ring of poppers each row is one colour.
+    // The gradient runs down, so above the ring of poppers each row is one color.
     for (int y : {2, 150, 300}) {
         const ScreenPixels::Rgb middle = shot.pixel(screenWidth / 2, y);
         for (int x : {2, screenWidth - 3}) {
@@ -106,7 +106,7 @@ TEST_F(LandscapeWindow, TheCongratulationsGradientRunsOnToTheWindowsEdges) {
 }
 
 TEST_F(LandscapeWindow, ABarsCornerShowsTheGrownNearDiscNotTheFarOneBelowIt) {
-    // Arena C's discs differ in colour; the near one covers the column once grown.
+    // Arena C's discs differ in color; the near one covers the column once grown.
     const ScreenPixels shot = show({"ArenaC", game::sceneNames::playScreenC, true, false});
     ASSERT_TRUE(shot.isLoaded());
     const ScreenPixels::Rgb corner = shot.pixel(screenWidth - 5, screenHeight - 5);

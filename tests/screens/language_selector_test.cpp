@@ -1,10 +1,10 @@
 #include "game/SceneNames.h"
-#include "game/backkey/onKeyEvent.h"
+#include "game/backkey/OnKeyEvent.h"
 #include "game/record/RecordDefaults.h"
 #include "game/screens/LanguageSelectorScreen.h"
 #include "game/screens/SettingsScreen.h"
-#include "game/texts/languageNames.h"
-#include "game/texts/translations.h"
+#include "game/texts/LanguageNames.h"
+#include "game/texts/Translations.h"
 #include "tests/screens/ScreenTestWorld.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 #include "engine/null/NullBackend.h"
 #include "engine/store/JsonStore.h"
 #include "game/SceneNames.h"
-#include "game/play/currentTarget.h"
+#include "game/play/CurrentTarget.h"
 #include "game/screens/TutorialScreen.h"
 #include "game/record/GameRecord.h"
 #include "game/record/RecordDefaults.h"
 #include "game/startup/StartupOptions.h"
-#include "game/startup/main.h"
+#include "game/startup/StartGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

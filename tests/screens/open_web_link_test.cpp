@@ -1,5 +1,5 @@
-#include "game/screens/openWebLink.h"
-#include "game/screens/shareGameLink.h"
+#include "game/screens/OpenWebLink.h"
+#include "game/screens/ShareGameLink.h"
 
 #include "BuildSettings.h"
 #include "engine/null/NullBackend.h"

@@ -1,4 +1,4 @@
-#include "game/screens/rewardedVideoRule.h"
+#include "game/screens/RewardedVideoRule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/screens/scoreboardRules.h"
+#include "game/screens/ScoreboardRules.h"
 
 #include <gtest/gtest.h>
 

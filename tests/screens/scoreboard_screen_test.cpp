@@ -128,7 +128,7 @@ TEST_F(Scoreboard, TheStarChainDecidesWhichLevelTextsBlink) {
     EXPECT_EQ(textNode("0 / 9")->text.fontSize, 30.0);
 }
 
-// The contrast ratio of two colours as the accessibility guidelines define it.
+// The contrast ratio of two colors as the accessibility guidelines define it.
 double contrast(engine::Color a, engine::Color b) {
     auto luminance = [](engine::Color c) {
         auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };

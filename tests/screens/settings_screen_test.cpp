@@ -2,7 +2,7 @@
 #include "game/screens/LanguageSelectorScreen.h"
 #include "game/screens/ScreenBackdrops.h"
 #include "game/screens/SettingsScreen.h"
-#include "game/screens/openWebLink.h"
+#include "game/screens/OpenWebLink.h"
 #include "game/record/RecordDefaults.h"
 #include "tests/screens/ScreenTestWorld.h"
 #include "tests/support/ScriptedGameService.h"
@@ -241,12 +241,12 @@ TEST_F(SettingsScreenTest, TheNightSwitchRefillsTheDiscAtOnceAndLeavesTheStars) 
     EXPECT_EQ(disc()->fill, engine::Paint::gradient(night.first, night.second, night.direction));
     EXPECT_EQ(engine.displayList.get(view->children.front())->children.size(), objectsBefore);
     EXPECT_TRUE(control("nightModeOn")->isVisible);
-    EXPECT_EQ(title()->text.color, game::screenTextColour(true));  // readable on the night disc
+    EXPECT_EQ(title()->text.color, game::screenTextColor(true));  // readable on the night disc
 
     press("nightModeOn");
     EXPECT_FALSE(record().get(keys::gameSettingsNightMode));
     EXPECT_EQ(disc()->fill, engine::Paint::gradient(day.first, day.second, day.direction));
-    EXPECT_EQ(title()->text.color, game::screenTextColour(false));
+    EXPECT_EQ(title()->text.color, game::screenTextColor(false));
 }
 
 TEST_F(SettingsScreenTest, TheSwitchesStartAsTheRecordSays) {
@@ -258,7 +258,7 @@ TEST_F(SettingsScreenTest, TheSwitchesStartAsTheRecordSays) {
     EXPECT_TRUE(control("soundOff")->isVisible);
     EXPECT_FALSE(control("soundOn")->isVisible);
     EXPECT_TRUE(control("nightModeOn")->isVisible);
-    EXPECT_EQ(title()->text.color, game::screenTextColour(true));  // readable on the night disc
+    EXPECT_EQ(title()->text.color, game::screenTextColor(true));  // readable on the night disc
     EXPECT_FALSE(control("nightModeOff")->isVisible);
 }
 

@@ -3,7 +3,7 @@
 #include "game/screens/TutorialScreen.h"
 #include "tests/screens/ScreenTestWorld.h"
 #include "tests/support/TweenedProperties.h"
-#include "tests/support/readFileText.h"
+#include "tests/support/ReadFileText.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "game/startup/onAdEvent.h"
+#include "game/startup/OnAdEvent.h"
 
-#include "game/texts/translations.h"
+#include "game/texts/Translations.h"
 #include "tests/support/StartupHarness.h"
 
 #include <gtest/gtest.h>

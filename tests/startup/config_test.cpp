@@ -1,4 +1,4 @@
-#include "game/startup/config.h"
+#include "game/startup/Config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "game/SceneNames.h"
-#include "game/startup/firstScene.h"
+#include "game/startup/FirstScene.h"
 
 #include "tests/support/StartupHarness.h"
 

@@ -1,14 +1,14 @@
 #include "game/SceneNames.h"
-#include "game/startup/main.h"
+#include "game/startup/StartGame.h"
 
 #include "game/startup/Game.h"
 
 #include "engine/null/NullBackend.h"
 #include "game/record/RecordDefaults.h"
 #include "game/texts/Toast.h"
-#include "game/texts/translations.h"
+#include "game/texts/Translations.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/readFileText.h"
+#include "tests/support/ReadFileText.h"
 
 #include <gtest/gtest.h>
 

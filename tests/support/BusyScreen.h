@@ -4,7 +4,7 @@
 #include "engine/store/JsonStore.h"
 #include "game/play/PlayEngine.h"
 #include "game/play/PlayScreenConfig.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 
 #include <filesystem>
 

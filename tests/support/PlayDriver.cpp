@@ -4,7 +4,7 @@
 #include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
 #include "game/startup/BuiltInPlayer.h"
-#include "game/startup/config.h"
+#include "game/startup/Config.h"
 
 #include <unistd.h>
 

@@ -4,7 +4,7 @@
 #include "engine/null/NullBackend.h"
 #include "engine/store/JsonStore.h"
 #include "game/play/PlayScreen.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/record/GameRecord.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/ScriptedGameService.h"

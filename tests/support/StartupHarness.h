@@ -3,7 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/null/NullBackend.h"
 #include "engine/store/JsonStore.h"
-#include "game/startup/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/record/GameRecord.h"
 #include "game/record/RecordDefaults.h"
 #include "game/texts/Toast.h"

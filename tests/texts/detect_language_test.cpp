@@ -1,4 +1,4 @@
-#include "game/texts/detectLanguage.h"
+#include "game/texts/DetectLanguage.h"
 
 #include "tests/support/StartupHarness.h"
 

@@ -1,5 +1,5 @@
-#include "game/texts/languageNames.h"
-#include "game/texts/translations.h"
+#include "game/texts/LanguageNames.h"
+#include "game/texts/Translations.h"
 
 #include <gtest/gtest.h>
 

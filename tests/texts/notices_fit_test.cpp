@@ -5,9 +5,9 @@
 #include "engine/app/Engine.h"
 #include "engine/local/LocalGameService.h"
 #include "engine/sdl/SdlBackend.h"
-#include "game/startup/config.h"
+#include "game/startup/Config.h"
 #include "game/texts/Toast.h"
-#include "game/texts/translations.h"
+#include "game/texts/Translations.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/display/DisplayList.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/texts/TranslationTable.h"
-#include "game/texts/translations.h"
+#include "game/texts/Translations.h"
 #include "tests/support/ScreenPixels.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "BuildSettings.h"
 #include "engine/display/DisplayList.h"
 #include "engine/sdl/SdlBackend.h"
-#include "game/texts/translations.h"
+#include "game/texts/Translations.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "game/texts/translations.h"
+#include "game/texts/Translations.h"
 
 #include <gtest/gtest.h>
 

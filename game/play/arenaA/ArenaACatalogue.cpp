@@ -1,15 +1,15 @@
 #include "game/play/arenaA/ArenaACatalogue.h"
 
-#include "game/play/arenaA/ArenaADiscColours.h"
+#include "game/play/arenaA/ArenaADiscColors.h"
 #include "game/play/arenaA/ArenaALayouts.h"
 #include "game/play/arenaA/ArenaALevel.h"
 
 namespace game {
 namespace {
 
-std::optional<engine::Color> discChange(DiscColour colour, bool nightMode) {
-    if (colour == DiscColour::unchanged) return std::nullopt;
-    return discColour(colour, nightMode);
+std::optional<engine::Color> discChange(DiscColor color, bool nightMode) {
+    if (color == DiscColor::unchanged) return std::nullopt;
+    return discColor(color, nightMode);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-using enum DiscColour;
+using enum DiscColor;
 
 constexpr std::array<ArenaALevel, arenaALayoutCount> levels{{
     {3, 2, unchanged, unchanged, 0, false},

@@ -2,16 +2,16 @@
 
 namespace game {
 
-// The second colour of a backdrop disc's gradient; unchanged leaves the disc
+// The second color of a backdrop disc's gradient; unchanged leaves the disc
 // as the previous board painted it.
-enum class DiscColour { unchanged, teal, lilac };
+enum class DiscColor { unchanged, teal, lilac };
 
 // What one of arena A's 19 layouts carries wherever it is played.
 struct ArenaALevel {
     int tableSize;  // a full board draws tableSize - 1 emoji, one per slot
     int slots;
-    DiscColour farDisc;
-    DiscColour nearDisc;
+    DiscColor farDisc;
+    DiscColor nearDisc;
     int lifeGems;  // paid on normal boards only
     bool hasReviveVariant;
 };

@@ -1,7 +1,7 @@
 #include "game/play/arenaA/ArenaAScreens.h"
 
 #include "game/play/arenaA/ArenaACatalogue.h"
-#include "game/play/arenaA/ArenaADiscColours.h"
+#include "game/play/arenaA/ArenaADiscColors.h"
 #include "game/play/arenaA/ArenaAMotions.h"
 #include "game/play/arenaA/ArenaARules.h"
 
@@ -15,8 +15,8 @@ constexpr std::array<RecordKey<bool>, 2> bonusKeys{keys::inGameAnalyticsSecondIn
 
 const Arena arena{.label = "A",
                   .pointsPerTap = 5,
-                  .discColorNight = discColour(DiscColour::lilac, true),
-                  .discColorDay = discColour(DiscColour::lilac, false),
+                  .discColorNight = discColor(DiscColor::lilac, true),
+                  .discColorDay = discColor(DiscColor::lilac, false),
                   .starScale = 0.32,
                   .starDriftTime = 5000.0,
                   .motions = &arenaAMotions};

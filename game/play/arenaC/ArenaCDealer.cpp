@@ -3,7 +3,7 @@
 #include "game/image/EmojiNumbering.h"
 #include "game/play/arenaC/ArenaCBoard.h"
 #include "game/play/arenaC/ArenaCThemes.h"
-#include "game/play/randomNumberTable.h"
+#include "game/play/RandomNumberTable.h"
 
 namespace game {
 
@@ -32,8 +32,8 @@ LevelPlan ArenaCDealer::planLevel(const DealRequest& request, engine::Random& ra
     if (std::optional<double> factor = arenaC::progressFactor(levels, plan.levelNumber))
         plan.progressWidth = *factor * area.contentWidth;
     const arenaC::DiscTheme theme = arenaC::themeOfDeal(request.boardsDealt % 2 == 0, request.nightMode);
-    plan.farDiscColour = theme.farDisc;
-    plan.nearDiscColour = theme.nearDisc;
+    plan.farDiscColor = theme.farDisc;
+    plan.nearDiscColor = theme.nearDisc;
     plan.movesStars = true;
     if (request.score > 0 && request.reviveEmojiCount) {
         plan.isReviveBoard = true;

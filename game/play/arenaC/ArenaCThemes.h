@@ -4,8 +4,8 @@
 
 namespace game::arenaC {
 
-// The second colours of the two backdrop discs' gradients for one deal; the
-// first is the palette's base colour.
+// The second colors of the two backdrop discs' gradients for one deal; the
+// first is the palette's base color.
 struct DiscTheme {
     engine::Color farDisc;
     engine::Color nearDisc;

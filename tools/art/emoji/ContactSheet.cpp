@@ -12,8 +12,8 @@ namespace {
 
 constexpr int columns = 16;
 constexpr int cellMargin = 3;
-constexpr Uint32 cellColour = 0xFFB8C0C8;
-constexpr Uint32 boxColour = 0xFFE8ECF0;
+constexpr Uint32 cellColor = 0xFFB8C0C8;
+constexpr Uint32 boxColor = 0xFFE8ECF0;
 
 SurfacePtr loadImage(const std::string& path) {
     SurfacePtr image{IMG_Load(path.c_str())};
@@ -30,7 +30,7 @@ void writeContactSheet(std::span<const engine::SheetInfo* const> sheets, int sca
     const int cell = (artSide + 2 * cellMargin) * scale;
     const int rows = static_cast<int>((frameCount + columns - 1) / columns);
     SurfacePtr contact = makeCanvas(columns * cell, rows * cell);
-    SDL_FillRect(contact.get(), nullptr, cellColour);
+    SDL_FillRect(contact.get(), nullptr, cellColor);
     int slot = 0;
     for (const engine::SheetInfo* sheet : sheets) {
         const SurfacePtr image = loadImage(imageDirectory + "/" + std::string(sheet->imageName) + ".png");
@@ -38,7 +38,7 @@ void writeContactSheet(std::span<const engine::SheetInfo* const> sheets, int sca
             const int boxX = (slot % columns) * cell + cellMargin * scale;
             const int boxY = (slot / columns) * cell + cellMargin * scale;
             SDL_Rect box{boxX, boxY, frame.untrimmedWidth(), frame.untrimmedHeight()};
-            SDL_FillRect(contact.get(), &box, boxColour);
+            SDL_FillRect(contact.get(), &box, boxColor);
             SurfacePtr cut = makeCanvas(frame.width, frame.height);
             copyRect(*image, SDL_Rect{frame.x, frame.y, frame.width, frame.height}, *cut, 0, 0);
             compositeOver(*contact, *cut, boxX + frame.sourceX, boxY + frame.sourceY);

@@ -19,7 +19,7 @@ constexpr double leftEyeX = 0.325;
 constexpr double rightEyeX = 0.675;
 // A dark rim keeps eye emoji that share the face's yellow apart from it.
 constexpr double eyeRim = 0.014;
-constexpr std::uint32_t eyeRimColour = 0x664500;
+constexpr std::uint32_t eyeRimColor = 0x664500;
 
 int scaled(double fraction, int side) { return static_cast<int>(std::lround(fraction * side)); }
 
@@ -45,7 +45,7 @@ SurfacePtr EmojiArt::draw(std::string_view frameName, int scale) {
     if (!eyes) return canvas;
     SurfacePtr eye = renderEmoji(eyes->eye, scaled(eyeSize, faceSide));
     const int rim = scaled(eyeRim, faceSide);
-    SurfacePtr rimShape = grownSilhouette(*eye, rim, eyeRimColour);
+    SurfacePtr rimShape = grownSilhouette(*eye, rim, eyeRimColor);
     for (double eyeX : {leftEyeX, rightEyeX}) {
         const int x = faceX + scaled(eyeX, face->w) - eye->w / 2;
         const int y = faceY + scaled(eyes->eyeY, face->h) - eye->h / 2;

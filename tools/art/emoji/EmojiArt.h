@@ -12,7 +12,7 @@ namespace emojiart {
 // Side of an emoji frame's untrimmed artwork at 1x.
 inline constexpr int artSide = 145;
 
-// Draws the artwork of one emoji frame from the colour emoji font, at any
+// Draws the artwork of one emoji frame from the color emoji font, at any
 // scale from the glyph outlines themselves.
 class EmojiArt final {
 public:

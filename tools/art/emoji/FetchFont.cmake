@@ -1,4 +1,4 @@
-# Fetches the pinned colour emoji font package with npm into a cache folder,
+# Fetches the pinned color emoji font package with npm into a cache folder,
 # checks its checksum and licences, and copies the font to FONT_OUT.
 # Inputs: NPM, PACKAGE, VERSION, SHA256, CACHE_DIR, FONT_OUT.
 set(archive "${CACHE_DIR}/${PACKAGE}-${VERSION}.tgz")

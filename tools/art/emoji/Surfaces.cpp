@@ -71,7 +71,7 @@ void compositeOver(SDL_Surface& destination, const SDL_Surface& source, int x, i
     }
 }
 
-SurfacePtr grownSilhouette(const SDL_Surface& surface, int radius, std::uint32_t colour) {
+SurfacePtr grownSilhouette(const SDL_Surface& surface, int radius, std::uint32_t color) {
     SurfacePtr grown = makeCanvas(surface.w + 2 * radius, surface.h + 2 * radius);
     for (int row = 0; row < grown->h; ++row) {
         std::uint32_t* to = pixelRow(*grown, row);
@@ -87,7 +87,7 @@ SurfacePtr grownSilhouette(const SDL_Surface& surface, int radius, std::uint32_t
                         alpha = std::max(alpha, channel(from[x], 24));
                 }
             }
-            to[column] = (alpha << 24) | (colour & 0xFFFFFFu);
+            to[column] = (alpha << 24) | (color & 0xFFFFFFu);
         }
     }
     return grown;

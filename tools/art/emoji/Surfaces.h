@@ -23,8 +23,8 @@ void unpremultiply(SDL_Surface& surface);
 // transparent pixels.
 void compositeOver(SDL_Surface& destination, const SDL_Surface& source, int x, int y);
 // The surface's shape grown by `radius` pixels on every side and filled
-// with one colour (0xRRGGBB): an outline to draw beneath it.
-SurfacePtr grownSilhouette(const SDL_Surface& surface, int radius, std::uint32_t colour);
+// with one color (0xRRGGBB): an outline to draw beneath it.
+SurfacePtr grownSilhouette(const SDL_Surface& surface, int radius, std::uint32_t color);
 // Plain copy, alpha included.
 void copyRect(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& destination, int x, int y);
 // Smallest rectangle holding every pixel that is not fully transparent;

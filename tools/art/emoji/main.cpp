@@ -1,4 +1,4 @@
-// Draws the emoji sheets from the colour emoji font.
+// Draws the emoji sheets from the color emoji font.
 //   blipbash_emoji_art render <font> <imageDir>      the five sheets and their twins
 //   blipbash_emoji_art layout <font> <descriptorDir> re-measures and re-packs the descriptors
 //   blipbash_emoji_art contact <imageDir> <scale> <out.png>

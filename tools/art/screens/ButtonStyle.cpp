@@ -79,7 +79,7 @@ ButtonFace drawPillButton(cairo_t* cr, double w, double h, Palette palette, bool
     });
 }
 
-void inkGlyph(cairo_t* cr, const PathBuilder& glyph, ButtonFace face, double scale, Rgb shadowColour, bool pressed) {
+void inkGlyph(cairo_t* cr, const PathBuilder& glyph, ButtonFace face, double scale, Rgb shadowColor, bool pressed) {
     const double size = face.size * scale;
     const double drop = 0.045;
     cairo_save(cr);
@@ -88,7 +88,7 @@ void inkGlyph(cairo_t* cr, const PathBuilder& glyph, ButtonFace face, double sca
     // Each pass is a group, so overlapping parts and knock-outs stay clean.
     cairo_push_group(cr);
     cairo_translate(cr, 0, drop);
-    setColour(cr, shade(shadowColour, 0.6));
+    setColor(cr, shade(shadowColor, 0.6));
     glyph(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.45);

@@ -27,8 +27,8 @@ ButtonFace drawPillButton(cairo_t* cr, double w, double h, Palette palette, bool
 ButtonFace drawShapeButton(cairo_t* cr, double w, double h, Palette palette, bool pressed, const ShapePath& shape);
 
 // Fills a glyph path drawn in unit coordinates (-0.5..0.5) in white on the
-// face, over a drop shadow in the face's dark colour.
-void inkGlyph(cairo_t* cr, const PathBuilder& glyph, ButtonFace face, double scale, Rgb shadowColour,
+// face, over a drop shadow in the face's dark color.
+void inkGlyph(cairo_t* cr, const PathBuilder& glyph, ButtonFace face, double scale, Rgb shadowColor,
               bool pressed = false);
 
 Palette pressedPalette(Palette palette);

@@ -4,19 +4,19 @@
 
 namespace screenart {
 
-Rgb shade(Rgb colour, double factor) {
-    if (factor <= 1.0) return {colour.r * factor, colour.g * factor, colour.b * factor};
+Rgb shade(Rgb color, double factor) {
+    if (factor <= 1.0) return {color.r * factor, color.g * factor, color.b * factor};
     const double toWhite = factor - 1.0;
-    return {colour.r + (1 - colour.r) * toWhite, colour.g + (1 - colour.g) * toWhite,
-            colour.b + (1 - colour.b) * toWhite};
+    return {color.r + (1 - color.r) * toWhite, color.g + (1 - color.g) * toWhite,
+            color.b + (1 - color.b) * toWhite};
 }
 
 Rgb rgbHex(unsigned hex) {
     return {((hex >> 16) & 0xFF) / 255.0, ((hex >> 8) & 0xFF) / 255.0, (hex & 0xFF) / 255.0};
 }
 
-void setColour(cairo_t* cr, Rgb colour, double alpha) {
-    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, alpha);
+void setColor(cairo_t* cr, Rgb color, double alpha) {
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, alpha);
 }
 
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius) {

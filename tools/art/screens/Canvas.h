@@ -13,10 +13,10 @@ struct Rgb {
 };
 
 // factor below 1 darkens towards black, above 1 lightens towards white.
-Rgb shade(Rgb colour, double factor);
+Rgb shade(Rgb color, double factor);
 Rgb rgbHex(unsigned hex);
 
-void setColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
+void setColor(cairo_t* cr, Rgb color, double alpha = 1.0);
 
 // Adds a path; callers fill or stroke it.
 using PathBuilder = std::function<void(cairo_t*)>;

@@ -13,7 +13,7 @@ namespace {
 
 struct Layer {
     FT_UInt glyph;
-    FT_UInt16 colour;
+    FT_UInt16 color;
 };
 
 struct PathSink {
@@ -83,9 +83,9 @@ bool EmojiFont::draw(cairo_t* cr, char32_t codePoint, double x, double y, double
     std::vector<Layer> layers;
     FT_LayerIterator iterator{};
     FT_UInt layerGlyph = 0;
-    FT_UInt colourIndex = 0;
-    while (FT_Get_Color_Glyph_Layer(face_, base, &layerGlyph, &colourIndex, &iterator))
-        layers.push_back({layerGlyph, static_cast<FT_UInt16>(colourIndex)});
+    FT_UInt colorIndex = 0;
+    while (FT_Get_Color_Glyph_Layer(face_, base, &layerGlyph, &colorIndex, &iterator))
+        layers.push_back({layerGlyph, static_cast<FT_UInt16>(colorIndex)});
     if (layers.empty()) return false;
     FT_Color* palette = nullptr;
     if (FT_Palette_Select(face_, 0, &palette) != 0) return false;
@@ -121,10 +121,10 @@ bool EmojiFont::draw(cairo_t* cr, char32_t codePoint, double x, double y, double
         cairo_close_path(cr);
         cairo_set_fill_rule(cr, (face_->glyph->outline.flags & FT_OUTLINE_EVEN_ODD_FILL) ? CAIRO_FILL_RULE_EVEN_ODD
                                                                                         : CAIRO_FILL_RULE_WINDING);
-        if (layer.colour == 0xFFFF) {
+        if (layer.color == 0xFFFF) {
             cairo_set_source_rgb(cr, 0, 0, 0);
         } else {
-            const FT_Color& c = palette[layer.colour];
+            const FT_Color& c = palette[layer.color];
             cairo_set_source_rgba(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0, c.alpha / 255.0);
         }
         cairo_fill(cr);

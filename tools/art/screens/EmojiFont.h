@@ -10,7 +10,7 @@ typedef struct FT_FaceRec_* FT_Face;
 
 namespace screenart {
 
-// Colour emoji from a font with layered colour glyphs, each layer filled
+// Color emoji from a font with layered color glyphs, each layer filled
 // from its outline, so every scale is drawn from the vectors.
 class EmojiFont final {
 public:
@@ -23,7 +23,7 @@ public:
     bool isAvailable() const { return face_ != nullptr; }
 
     // Draws the emoji of a code point, fitted into the box and centred.
-    // False when the font is unavailable or lacks a coloured glyph.
+    // False when the font is unavailable or lacks a colored glyph.
     bool draw(cairo_t* cr, char32_t codePoint, double x, double y, double w, double h) const;
 
 private:

@@ -16,7 +16,7 @@ void drawPlaceholderFace(cairo_t* cr, double x, double y, double w, double h) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
     fillVertical(cr, cy - r, cy + r, rgbHex(0xFFE066), rgbHex(0xFFB52E));
-    setColour(cr, rgbHex(0x6B3A10));
+    setColor(cr, rgbHex(0x6B3A10));
     glyph::fillCircle(cr, cx - r * 0.35, cy - r * 0.2, r * 0.12);
     glyph::fillCircle(cr, cx + r * 0.35, cy - r * 0.2, r * 0.12);
     cairo_new_path(cr);

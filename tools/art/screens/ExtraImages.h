@@ -7,7 +7,7 @@ namespace screenart {
 
 // A soft white dot fading out to its edge, for particle emitters.
 SurfacePtr makeParticleCircle();
-// The share picture: the title on the game's colours among a few emoji.
+// The share picture: the title on the game's colors among a few emoji.
 SurfacePtr makeShareCover(const ArtTools& tools);
 
 }  // namespace screenart

@@ -34,28 +34,28 @@ void drawGem(cairo_t* cr, double x, double y, double w, double h) {
     polygon(cr, {left, topLeft, topRight, right, tip});
     fillVertical(cr, -0.36, 0.42, rgbHex(0xFF7FAE), rgbHex(0xB0124F));
     polygon(cr, {topLeft, topRight, tableRight, tableLeft});
-    setColour(cr, rgbHex(0xFFB3CF));
+    setColor(cr, rgbHex(0xFFB3CF));
     cairo_fill(cr);
     polygon(cr, {left, topLeft, tableLeft});
-    setColour(cr, rgbHex(0xFF5C97));
+    setColor(cr, rgbHex(0xFF5C97));
     cairo_fill(cr);
     polygon(cr, {right, topRight, tableRight});
-    setColour(cr, rgbHex(0xE0306F));
+    setColor(cr, rgbHex(0xE0306F));
     cairo_fill(cr);
     polygon(cr, {left, tableLeft, tip});
-    setColour(cr, rgbHex(0xF2437F));
+    setColor(cr, rgbHex(0xF2437F));
     cairo_fill(cr);
     polygon(cr, {tableLeft, tableRight, tip});
-    setColour(cr, rgbHex(0xFF6A9C));
+    setColor(cr, rgbHex(0xFF6A9C));
     cairo_fill(cr);
     polygon(cr, {tableRight, right, tip});
-    setColour(cr, rgbHex(0xC41A5A));
+    setColor(cr, rgbHex(0xC41A5A));
     cairo_fill(cr);
 
     polygon(cr, {left, topLeft, topRight, right, tip});
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 0.035);
-    setColour(cr, rgbHex(0x8A0E3E));
+    setColor(cr, rgbHex(0x8A0E3E));
     cairo_stroke(cr);
 
     // Sparkle on the upper left facet.

@@ -58,7 +58,7 @@ void Lettering::drawTitle(cairo_t* cr, std::string_view text, double cx, double 
 
     textPath(cr, text, cx, cy, capHeight, innerWidth);
     cairo_set_line_width(cr, outlineWidth);
-    setColour(cr, outline);
+    setColor(cr, outline);
     cairo_stroke_preserve(cr);
     fillVertical(cr, cy - capHeight / 2, cy + capHeight / 2, fill.top, fill.bottom);
 

@@ -29,7 +29,7 @@ void drawTitle(cairo_t* cr, const ArtTools& tools, double w, double h) {
     cairo_save(cr);
     cairo_translate(cr, w * 0.05, h * 0.83);
     cairo_scale(cr, h * 0.11, h * 0.11);
-    setColour(cr, palette::pink.bottom, 0.9);
+    setColor(cr, palette::pink.bottom, 0.9);
     glyph::star(cr);
     cairo_restore(cr);
 }

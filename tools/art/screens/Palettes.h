@@ -2,7 +2,7 @@
 
 #include "tools/art/screens/ButtonStyle.h"
 
-// The game's button colours, light top to dark bottom.
+// The game's button colors, light top to dark bottom.
 namespace screenart::palette {
 
 inline const Palette orange{rgbHex(0xFFC35E), rgbHex(0xFF7A1A)};

@@ -47,7 +47,7 @@ void drawMagnifyingGlass(cairo_t* cr, const ArtTools&, double w, double h) {
     cairo_rotate(cr, angle);
     cairo_new_path(cr);
     roundedRectPath(cr, handleStart - ring * 0.2, -ring * 0.55, ring * 1.2, ring * 1.1, ring * 0.2);
-    setColour(cr, rgbHex(0xB8BFCC));
+    setColor(cr, rgbHex(0xB8BFCC));
     cairo_fill(cr);
     cairo_new_path(cr);
     roundedRectPath(cr, handleStart + ring * 0.8, -ring * 0.95, handleLength, ring * 1.9, ring * 0.95);
@@ -119,10 +119,10 @@ void drawTargetCircle(cairo_t* cr, const ArtTools&, double w, double h) {
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, r, from, from + 2 * pi / dashes * 0.62);
         cairo_set_line_width(cr, band * 1.35);
-        setColour(cr, rgbHex(0xE0580C));
+        setColor(cr, rgbHex(0xE0580C));
         cairo_stroke_preserve(cr);
         cairo_set_line_width(cr, band);
-        setColour(cr, i % 2 == 0 ? rgbHex(0xFFD23F) : rgbHex(0xFFF6D6));
+        setColor(cr, i % 2 == 0 ? rgbHex(0xFFD23F) : rgbHex(0xFFF6D6));
         cairo_stroke(cr);
     }
     cairo_new_path(cr);

@@ -25,7 +25,7 @@ void drawMedal(cairo_t* cr, const ArtTools&, double w, double h) {
     cairo_line_to(cr, cx + ribbonHalf * 0.5, cy);
     cairo_line_to(cr, cx - ribbonHalf * 0.5, cy);
     cairo_close_path(cr);
-    setColour(cr, shade(palette::blue.bottom, factor));
+    setColor(cr, shade(palette::blue.bottom, factor));
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, cx + ribbonHalf * 1.6, ribbonTop);
@@ -33,7 +33,7 @@ void drawMedal(cairo_t* cr, const ArtTools&, double w, double h) {
     cairo_line_to(cr, cx - ribbonHalf * 0.5, cy);
     cairo_line_to(cr, cx + ribbonHalf * 0.5, cy);
     cairo_close_path(cr);
-    setColour(cr, shade(palette::red.bottom, factor));
+    setColor(cr, shade(palette::red.bottom, factor));
     cairo_fill(cr);
     const double pressedShift = Pressed ? r * 0.06 : 0;
     ButtonFace face{cx, cy + pressedShift, 2 * r};
@@ -49,10 +49,10 @@ void drawMedal(cairo_t* cr, const ArtTools&, double w, double h) {
     inkGlyph(cr, glyph::star, face, 0.52, palette::gold.bottom, Pressed);
 }
 
-template <const Palette& Colours>
+template <const Palette& Colors>
 void drawSignIn(cairo_t* cr, const ArtTools&, double w, double h) {
-    const ButtonFace face = drawPillButton(cr, w, h * 0.8, Colours, false);
-    inkGlyph(cr, glyph::controller, {face.cx, face.cy, face.size}, 1.1, Colours.bottom);
+    const ButtonFace face = drawPillButton(cr, w, h * 0.8, Colors, false);
+    inkGlyph(cr, glyph::controller, {face.cx, face.cy, face.size}, 1.1, Colors.bottom);
 }
 
 // The picker's border pieces; each is symmetric, as one piece serves both

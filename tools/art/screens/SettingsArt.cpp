@@ -20,7 +20,7 @@ void drawArtworkCredit(cairo_t* cr, const ArtTools& tools, double w, double h) {
     drawEmoji(cr, tools, grinningFace, left - side / 2, face.cy - side / 2, side, side);
     cairo_save(cr);
     tools.lettering.textPath(cr, "Twemoji", face.cx + w * 0.07, face.cy, face.size * 0.36, w * 0.6);
-    setColour(cr, palette::ink, Pressed ? 0.8 : 1.0);
+    setColor(cr, palette::ink, Pressed ? 0.8 : 1.0);
     cairo_fill(cr);
     cairo_restore(cr);
 }
