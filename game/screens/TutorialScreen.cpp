@@ -1,6 +1,5 @@
 #include "game/screens/TutorialScreen.h"
 
-#include "game/SceneNames.h"
 #include "game/image/Emoji4Sheet.h"
 #include "game/image/FirstGamePlaySheet.h"
 #include "game/image/PlayScreenExtrasSheet.h"
@@ -211,10 +210,6 @@ engine::NodeHandle TutorialScreen::addText(const std::string& text, double fontS
     style.color = color;
     style.language = passedOn.languagePref;
     return context.engine.displayList.createText(visit, style, x, y);
-}
-
-std::optional<int> tutorialTarget(const engine::SceneManager& scenes) {
-    return scenes.currentSceneName() == sceneNames::tutorialScreen ? currentTarget(scenes) : std::nullopt;
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "game/play/BoardPresenter.h"
 #include "game/play/CurrentTarget.h"
 #include "game/screens/ScreenParams.h"
@@ -77,8 +76,5 @@ private:
     bool isSoundOn = true;
     bool hasAnalyticsConsent = false;
 };
-
-// The target of the tutorial when it is the current scene.
-std::optional<int> tutorialTarget(const engine::SceneManager& scenes);
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "engine/store/JsonStore.h"
 #include "game/SceneNames.h"
 #include "game/play/CurrentTarget.h"
-#include "game/screens/TutorialScreen.h"
 #include "game/record/GameRecord.h"
 #include "game/record/RecordDefaults.h"
 #include "game/startup/StartupOptions.h"
@@ -82,12 +81,8 @@ protected:
         return false;
     }
 
-    bool tapTutorialTarget() {
-        const std::optional<int> target = game::tutorialTarget(engine.scenes);
-        return target && tap(std::to_string(*target));
-    }
     bool tapTutorialWrongEmoji() {
-        const std::optional<int> target = game::tutorialTarget(engine.scenes);
+        const std::optional<int> target = game::currentTarget(engine.scenes);
         for (int number = 147; number <= 194; ++number)
             if (number != target && find(std::to_string(number))) return tap(std::to_string(number));
         return false;
@@ -154,7 +149,7 @@ TEST_F(MainRoad, TheHelpButtonLeadsThroughTheTutorialToGameOverOrTheFastNoticeAn
     ASSERT_TRUE(tap("tutorialButton"));
     engine.advance(700);
     ASSERT_EQ(current(), game::sceneNames::tutorialScreen);
-    ASSERT_TRUE(tapTutorialTarget());
+    ASSERT_TRUE(tapTarget());
     engine.advance(300);
     ASSERT_TRUE(tapTutorialWrongEmoji());
     engine.advance(1500);
@@ -168,8 +163,8 @@ TEST_F(MainRoad, TheHelpButtonLeadsThroughTheTutorialToGameOverOrTheFastNoticeAn
     engine.advance(700);
     // Two taps between two board checks empty the board; one check may fall between them.
     for (int attempt = 0; attempt < 10 && current() == game::sceneNames::tutorialScreen; ++attempt) {
-        tapTutorialTarget();
-        tapTutorialTarget();
+        tapTarget();
+        tapTarget();
         if (current() == game::sceneNames::tutorialScreen) engine.advance(300);
     }
     ASSERT_EQ(current(), game::sceneNames::congratsFastyScreen);

@@ -1,4 +1,5 @@
 #include "game/SceneNames.h"
+#include "game/play/CurrentTarget.h"
 #include "game/screens/CongratsFastyScreen.h"
 #include "game/screens/TutorialScreen.h"
 #include "tests/screens/ScreenTestWorld.h"
@@ -88,7 +89,7 @@ TEST_P(TutorialScenarios, EndsWithTheScoreStageAndHintsOfTheRules) {
     EXPECT_EQ(state().stageNumber, scenario.stageNumber);
     EXPECT_EQ(state().board.size(), scenario.emojiOnBoard);
     EXPECT_EQ(areHintsShown(), scenario.areHintsShown);
-    EXPECT_EQ(game::tutorialTarget(engine.scenes), state().targetEmojiNumber);
+    EXPECT_EQ(game::currentTarget(engine.scenes), state().targetEmojiNumber);
 }
 
 // A first turn's clock and its time-out check fall due together, so a turn
