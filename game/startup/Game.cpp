@@ -19,15 +19,16 @@ Game::Game(engine::Engine& engine, const StartupOptions& options)
       adClient(engine),
       analytics(options.dataDir / "analytics.jsonl", engine.clock),
       gameService(engine, cloudDirFor(options),
-                  [this](const std::string& brief, const std::string& detail) {
-                      std::cerr << "blipbash: " << detail << std::endl;
-                      toast.show(brief);
-                  }),
+                  [this](const std::string& brief, const std::string& detail) { tell(brief, detail); }),
       gameContext{engine, globalData, {}, "en", settings::gameVersion} {
     recordStore.setFailedSaveListener([this](std::string_view name, const std::string& reason) {
-        std::cerr << "blipbash: cannot save " << name << ": " << reason << std::endl;
-        toast.show("Saving failed: " + reason);
+        tell("Saving failed: " + reason, "cannot save " + std::string(name) + ": " + reason);
     });
+}
+
+void Game::tell(const std::string& brief, const std::string& detail) {
+    std::cerr << "blipbash: " << detail << std::endl;
+    toast.show(brief);
 }
 
 // The engine outlives the game, but its scenes hold this game's context:

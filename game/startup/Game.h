@@ -11,6 +11,7 @@
 #include "game/context/GlobalData.h"
 
 #include <filesystem>
+#include <string>
 
 namespace game {
 
@@ -39,6 +40,9 @@ public:
     engine::LocalAdClient& localAdClient() { return adClient; }
 
 private:
+    // A fault the player should know of: the detail on standard error, the brief line in a toast.
+    void tell(const std::string& brief, const std::string& detail);
+
     engine::JsonStore recordStore;
     Toast toast;
     engine::LocalAdClient adClient;
