@@ -184,6 +184,14 @@ std::vector<const engine::Node*> deleteButtons(const engine::Engine& engine) {
     return found;
 }
 
+// A tap just inside a right-anchored button, then time for what it does to show.
+void tap(engine::Engine& engine, const engine::Node& button) {
+    const engine::Point at = engine.displayList.worldTransform(button.self).apply({-10.0, 0.0});
+    engine.touch(engine::TouchPhase::began, 1, at.x, at.y);
+    engine.touch(engine::TouchPhase::ended, 1, at.x, at.y);
+    engine.advance(200);
+}
+
 TEST_F(LocalGameServiceTest, TheSlotListDeletesASlotOnlyWhereDeletingIsAllowed) {
     auto service = install();
     signIn(*service, true);
@@ -201,10 +209,7 @@ TEST_F(LocalGameServiceTest, TheSlotListDeletesASlotOnlyWhereDeletingIsAllowed) 
     engine.advance(200);
     const std::vector<const engine::Node*> buttons = deleteButtons(engine);
     ASSERT_EQ(buttons.size(), 1u);
-    const engine::Point at = engine.displayList.worldTransform(buttons[0]->self).apply({-10.0, 0.0});
-    engine.touch(engine::TouchPhase::began, 1, at.x, at.y);
-    engine.touch(engine::TouchPhase::ended, 1, at.x, at.y);
-    engine.advance(200);
+    tap(engine, *buttons[0]);
 
     EXPECT_TRUE(isPanelShown());  // shown again, without the slot
     EXPECT_TRUE(deleteButtons(engine).empty());
@@ -269,10 +274,7 @@ TEST_F(LocalGameServiceTest, DeletingAListedNameThatLeavesTheSlotFolderRemovesNo
     engine.advance(200);
     const std::vector<const engine::Node*> buttons = deleteButtons(engine);
     ASSERT_EQ(buttons.size(), 1u);
-    const engine::Point at = engine.displayList.worldTransform(buttons[0]->self).apply({-10.0, 0.0});
-    engine.touch(engine::TouchPhase::began, 1, at.x, at.y);
-    engine.touch(engine::TouchPhase::ended, 1, at.x, at.y);
-    engine.advance(200);
+    tap(engine, *buttons[0]);
 
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "keep.txt"));
     EXPECT_TRUE(deleteButtons(engine).empty());  // the name has left the list
@@ -363,10 +365,7 @@ TEST_F(LocalGameServiceTest, ALinkInTheSlotFoldersPlaceIsNeverWrittenThrough) {
     engine.advance(200);
     const std::vector<const engine::Node*> buttons = deleteButtons(engine);
     ASSERT_EQ(buttons.size(), 1u);
-    const engine::Point at = engine.displayList.worldTransform(buttons[0]->self).apply({-10.0, 0.0});
-    engine.touch(engine::TouchPhase::began, 1, at.x, at.y);
-    engine.touch(engine::TouchPhase::ended, 1, at.x, at.y);
-    engine.advance(200);
+    tap(engine, *buttons[0]);
 
     EXPECT_EQ(testing_support::readFileText(outside / "BlipbashGameData"), "outside");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator()), 1);
