@@ -48,13 +48,6 @@ public:
 
     // visit(handle, value) for every value in use, in slot order.
     template <typename Visit>
-    void forEach(Visit&& visit) {
-        for (std::uint32_t index = 0; index < slots.size(); ++index) {
-            Slot& slot = slots[index];
-            if (slot.isUsed) visit(Handle{index, slot.generation}, slot.value);
-        }
-    }
-    template <typename Visit>
     void forEach(Visit&& visit) const {
         for (std::uint32_t index = 0; index < slots.size(); ++index) {
             const Slot& slot = slots[index];
