@@ -11,10 +11,15 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLIPBASH_WERROR=ON -DBLIPBASH_TESTS=ON -DBLIPBASH_BENCH=ON >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+# Once more as one process, beside the sanitizer build: ctest gives each case
+# a process of its own, which hides what one case leaves to the next.
+build-test/tests/blipbash_tests --gtest_brief=1 >build-test/one-process.log 2>&1 &
+oneProcess=$!
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBLIPBASH_WERROR=ON -DBLIPBASH_SANITIZE=ON \
   -DBLIPBASH_TESTS=ON -DBLIPBASH_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs" --target blipbash_tests blipbash
+wait "$oneProcess" || { cat build-test/one-process.log; echo "the tests failed as one process" >&2; exit 1; }
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

@@ -61,7 +61,12 @@ void SdlBackend::openWindow(const SdlBackendOptions& options) {
 
 void SdlBackend::openRenderer() {
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (renderer) return;
+    if (renderer) {
+        // Resolved for this renderer's context: the driver library may be
+        // loaded at another address each time video starts.
+        if (SDL_GL_GetCurrentContext()) finishDrawing = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
+        return;
+    }
     std::fprintf(stderr, "warning: accelerated renderer failed (%s); using the software renderer\n", SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -112,9 +117,7 @@ void SdlBackend::present() {
 
 void SdlBackend::waitForDrawing() {
     SDL_RenderFlush(renderer.get());
-    using Finish = void (*)();
-    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-    if (finish && SDL_GL_GetCurrentContext()) finish();
+    if (finishDrawing) finishDrawing();
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path) {

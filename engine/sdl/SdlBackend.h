@@ -73,6 +73,8 @@ private:
     std::unique_ptr<Sound> soundPlayer;
     std::unique_ptr<SdlDevice> sdlDevice;
 
+    using GlFinish = void (*)();
+    GlFinish finishDrawing = nullptr;  // null without a GL context
     bool isHeadless;
     bool isWindowOffscreen = false;
     int contentWidth;

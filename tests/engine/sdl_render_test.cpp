@@ -15,7 +15,10 @@
 #include <filesystem>
 #include <malloc.h>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -309,6 +312,41 @@ TEST_F(SdlRenderTest, ALandscapeWindowDrawsBeyondItsColumnAtTheColumnsScale) {
     expectNear(shot.pixel(323, 180), bar, "column beyond the rect");
     expectNear(shot.pixel(0, 292), white, "screen's left edge");
     expectNear(shot.pixel(639, 292), white, "screen's right edge");
+}
+
+// Every free stretch of address space, taken until the holder goes: what
+// is loaded meanwhile lands somewhere new.
+class AddressSpaceHolder {
+public:
+    AddressSpaceHolder() {
+        for (std::size_t size = std::size_t{256} << 20; size >= 4096; size /= 2)
+            for (int k = 0; k < 4; ++k)
+                if (void* taken = mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+                    taken != MAP_FAILED)
+                    stretches.push_back({taken, size});
+    }
+    ~AddressSpaceHolder() {
+        for (auto [start, size] : stretches) munmap(start, size);
+    }
+    AddressSpaceHolder(const AddressSpaceHolder&) = delete;
+    AddressSpaceHolder& operator=(const AddressSpaceHolder&) = delete;
+
+private:
+    std::vector<std::pair<void*, std::size_t>> stretches;
+};
+
+// Video shut down and started again in one process loads the graphics
+// driver anew: presenting must wait through the driver of its own renderer.
+TEST_F(SdlRenderTest, PresentingAfterVideoRestartsWaitsOnTheNewDriver) {
+    node(list.createRect(list.root(), 90, 150, 40, 40)).fill = Paint::solid({1, 1, 1, 1});
+    renderToFile("first.png");
+    backend.reset();
+    const AddressSpaceHolder whereTheDriverWas;
+    backend = createSdlBackend(
+        SdlBackendOptions::offscreen(pixelWidth, pixelHeight, contentWidth, contentHeight, assetDir.string()));
+    Screenshot shot(renderToFile("again.png"), backend->metrics());
+    ASSERT_TRUE(shot.isLoaded());
+    expectNear(shot.at(90, 150), {255, 255, 255}, "drawn after the restart");
 }
 
 TEST_F(SdlRenderTest, MissingSheetDrawsNothing) {
