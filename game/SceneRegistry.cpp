@@ -29,7 +29,6 @@ template <typename SceneType> engine::SceneManager::Factory make(GameContext& co
 
 void registerScenes(GameContext& context) {
     engine::SceneManager& scenes = context.engine.scenes;
-    // One line per scene.
     scenes.registerScene(sceneNames::developedByScreen, make<DevelopedByScreen>(context));
     scenes.registerScene(sceneNames::consentPopUpScreen, make<ConsentPopUpScreen>(context));
     scenes.registerScene(sceneNames::menuScreen, make<MenuScreen>(context));

@@ -168,12 +168,6 @@ void DisplayList::insertAtBottom(NodeHandle parent, NodeHandle child) {
     parentNode->children.insert(parentNode->children.begin(), child);
 }
 
-void DisplayList::toFront(NodeHandle handle) {
-    Node* node = get(handle);
-    if (!node) return;
-    insert(node->parent, handle);
-}
-
 void DisplayList::sweep() {
     for (NodeHandle handle : removedNodes) nodes.release(handle);
     removedNodes.clear();
@@ -217,12 +211,6 @@ std::optional<DisplayList::Box> DisplayList::localBounds(const Node& node) const
                    (1.0 - node.anchorY) * node.height};
     }
     return std::nullopt;
-}
-
-bool DisplayList::isEffectivelyVisible(NodeHandle handle) const {
-    for (const Node* node = get(handle); node; node = get(node->parent))
-        if (!node->isVisible) return false;
-    return get(handle) != nullptr;
 }
 
 static bool isInside(const Node& node, const DisplayList::Box& box, Point local) {

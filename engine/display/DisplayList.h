@@ -43,7 +43,6 @@ public:
     void remove(NodeHandle handle);
     void insert(NodeHandle parent, NodeHandle child);  // moves to the top of parent
     void insertAtBottom(NodeHandle parent, NodeHandle child);
-    void toFront(NodeHandle handle);
 
     // Frees the slots of removed nodes; call after the step's callbacks.
     void sweep();
@@ -57,7 +56,6 @@ public:
     std::optional<Box> localBounds(const Node& node) const;
     // Nodes under a content point, topmost first, inside `subtree`.
     std::vector<NodeHandle> hitTest(NodeHandle subtree, double x, double y) const;
-    bool isEffectivelyVisible(NodeHandle handle) const;
 
     std::size_t liveCount() const;
 

@@ -165,15 +165,6 @@ void Tweens::resumeTag(const std::string& tag) {
 void Tweens::cancelTag(const std::string& tag) {
     forEach([&](const Running& entry) { return entry.tween.tag == tag; }, &Tweens::cancelRunning);
 }
-void Tweens::pauseAll() {
-    forEach([](const Running&) { return true; }, &Tweens::pauseRunning);
-}
-void Tweens::resumeAll() {
-    forEach([](const Running&) { return true; }, &Tweens::resumeRunning);
-}
-void Tweens::cancelAll() {
-    forEach([](const Running&) { return true; }, &Tweens::cancelRunning);
-}
 
 bool Tweens::isRunning(TweenHandle handle) const {
     auto matches = [&](const Running& entry) { return entry.handle == handle && !entry.isCancelled; };

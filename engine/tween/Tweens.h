@@ -53,9 +53,6 @@ public:
     void pauseTag(const std::string& tag);
     void resumeTag(const std::string& tag);
     void cancelTag(const std::string& tag);
-    void pauseAll();
-    void resumeAll();
-    void cancelAll();
     bool isRunning(TweenHandle handle) const;
 
     // Applies every running tween at the clock's current time.

@@ -60,7 +60,7 @@ public:
     void start(const GameStart& start, std::string language, std::function<void()> hintDone);
     // At hide "will" and at removal: sound, the screen's animations and its timers stop.
     void stop();
-    // At hide "did".
+    // Once the screen is hidden: a new showing builds the dial, number and all, afresh.
     void removeSecondsText();
     void pauseGame();
     void resumeGame();

@@ -42,7 +42,6 @@ public:
     double x(double fraction) const { return area.originX + fraction * area.visibleWidth; }
     double y(double fraction) const { return area.originY + fraction * area.visibleHeight; }
     double contentX(double fraction) const { return fraction * area.contentWidth; }
-    double contentY(double fraction) const { return fraction * area.contentHeight; }
     double visibleWidth() const { return area.visibleWidth; }
     double visibleHeight() const { return area.visibleHeight; }
     // A random bound given as a fraction of the visible width or height

@@ -33,11 +33,9 @@ public:
     // sit above the game and take the back key before it.
     bool handlePlatformKey(const engine::KeyEvent& event);
 
-    engine::LocalGameService& localGameService() { return gameService; }
     // A save that failed (each is told on standard error and in a toast) and
     // has not been made good by a later one: the run must not end as a success.
     bool hasUnsavedProgress() const { return recordStore.hasUnsavedFiles(); }
-    engine::LocalAdClient& localAdClient() { return adClient; }
 
 private:
     // A fault the player should know of: the detail on standard error, the brief line in a toast.
