@@ -32,16 +32,6 @@ struct Arena {
     const MotionTable* motions;
 };
 
-enum class PlayButtonSheet { playButtons, mainMenu };
-
-// A screen's button on the menu's strip.
-struct PlayButtonLook {
-    std::string_view id;
-    PlayButtonSheet sheet;
-    std::string_view defaultFrame;  // the pressed frame is "playButtonOver" on both sheets
-    double scaleInMs;
-};
-
 // When the menu opens a screen's button. Before a game has been counted only
 // the screens open from the start are; after that a screen opens once the
 // one it unlocks after is completed, or at once when it names none.
@@ -58,12 +48,10 @@ struct PlayScreenConfig {
     const BoardDealer* dealer = nullptr;
     int startingSeconds = 30;  // also what the game-over screen's replay hands over
     int menuPlayTimeTo = 30;   // the seconds the menu's play button hands over
-    PlayButtonLook button{};
     Unlock unlock{};
     RecordKey<bool> completionFlagKey{};
     const ResumeKeys* resumeKeys = nullptr;  // null: every start is fresh
     const RecordKey<int>* maxLevelKey = nullptr;
-    bool reportsToGameService = false;
     // The calls a counted game sends while signed in, in order.
     std::span<const AchievementRow> achievements{};
     bool firstTimeHint = false;
@@ -71,7 +59,9 @@ struct PlayScreenConfig {
     // a single correct tap keeps its emoji counter.
     bool savesUncountedGames = false;
 
-    bool isFullArena() const { return resumeKeys != nullptr; }
+    constexpr bool isFullArena() const { return resumeKeys != nullptr; }
+    // A counted game's scores and achievements, while signed in.
+    constexpr bool reportsToGameService() const { return isFullArena(); }
     int totalLevels() const;
 };
 

@@ -12,60 +12,41 @@
 
 namespace game {
 
-inline constexpr PlayButtonLook shortGameButton(std::string_view id, std::string_view defaultFrame) {
-    return {id, PlayButtonSheet::playButtons, defaultFrame, 800.0};
-}
-inline constexpr PlayButtonLook fullArenaButton(std::string_view id, std::string_view defaultFrame) {
-    return {id, PlayButtonSheet::mainMenu, defaultFrame, 700.0};
-}
-
 // Every play screen, in the order of the menu's strip of play buttons. A
 // short game keeps no game between visits and reports nothing to the game
 // service; a full arena does both.
-inline constexpr std::array<PlayScreenConfig, 9> playScreens{{
+inline constexpr auto playScreens = std::to_array<PlayScreenConfig>({
     {.sceneName = sceneNames::playScreenA1, .arena = &arenaA::arena, .dealer = &arenaA::shortGameA1Dealer,
-     .startingSeconds = 30, .menuPlayTimeTo = 120,
-     .button = shortGameButton("playButtonA1", "playButtonA1Def"), .unlock = {.isOpenFromStart = true},
+     .startingSeconds = 30, .menuPlayTimeTo = 120, .unlock = {.isOpenFromStart = true},
      .completionFlagKey = keys::inGameAnalyticsGameCompletedA1, .firstTimeHint = true},
     {.sceneName = sceneNames::playScreenA2, .arena = &arenaA::arena, .dealer = &arenaA::shortGameA2Dealer,
-     .startingSeconds = 60, .menuPlayTimeTo = 120,
-     .button = shortGameButton("playButtonA2", "playButtonA2Def"), .unlock = {.after = sceneNames::playScreenA1},
+     .startingSeconds = 60, .menuPlayTimeTo = 120, .unlock = {.after = sceneNames::playScreenA1},
      .completionFlagKey = keys::inGameAnalyticsGameCompletedA2, .savesUncountedGames = true},
     {.sceneName = sceneNames::playScreenA3, .arena = &arenaA::arena, .dealer = &arenaA::shortGameA3Dealer,
-     .startingSeconds = 80, .menuPlayTimeTo = 120,
-     .button = shortGameButton("playButtonA3", "playButtonA3Def"), .unlock = {.after = sceneNames::playScreenA2},
+     .startingSeconds = 80, .menuPlayTimeTo = 120, .unlock = {.after = sceneNames::playScreenA2},
      .completionFlagKey = keys::inGameAnalyticsGameCompletedA3, .firstTimeHint = true},
     {.sceneName = sceneNames::playScreenA, .arena = &arenaA::arena, .dealer = &arenaA::fullGameDealer,
-     .startingSeconds = 30, .menuPlayTimeTo = 30,
-     .button = fullArenaButton("playButtonA", "playButtonADef"),
-     .completionFlagKey = keys::inGameAnalyticsGameCompletedA, .resumeKeys = &arenaA::resumeKeys,
-     .maxLevelKey = &keys::inGameAnalyticsMaxLevelReachedA, .reportsToGameService = true,
+     .startingSeconds = 30, .menuPlayTimeTo = 30, .completionFlagKey = keys::inGameAnalyticsGameCompletedA,
+     .resumeKeys = &arenaA::resumeKeys, .maxLevelKey = &keys::inGameAnalyticsMaxLevelReachedA,
      .achievements = arenaA::achievements, .firstTimeHint = true},
     {.sceneName = sceneNames::playScreenB1, .arena = &arenaB::arena, .dealer = &arenaB::shortGameB1Dealer,
-     .startingSeconds = 80, .menuPlayTimeTo = 120,
-     .button = shortGameButton("playButtonB1", "playButtonB1Def"), .unlock = {.after = sceneNames::playScreenA3},
+     .startingSeconds = 80, .menuPlayTimeTo = 120, .unlock = {.after = sceneNames::playScreenA3},
      .completionFlagKey = keys::inGameAnalyticsGameCompletedB1},
     {.sceneName = sceneNames::playScreenB2, .arena = &arenaB::arena, .dealer = &arenaB::shortGameB2Dealer,
-     .startingSeconds = 85, .menuPlayTimeTo = 120,
-     .button = shortGameButton("playButtonB2", "playButtonB2Def"), .unlock = {.after = sceneNames::playScreenB1},
+     .startingSeconds = 85, .menuPlayTimeTo = 120, .unlock = {.after = sceneNames::playScreenB1},
      .completionFlagKey = keys::inGameAnalyticsGameCompletedB2},
     {.sceneName = sceneNames::playScreenB, .arena = &arenaB::arena, .dealer = &arenaB::fullGameDealer,
-     .startingSeconds = 120, .menuPlayTimeTo = 120,
-     .button = fullArenaButton("playButtonB", "playButtonBDef"),
-     .completionFlagKey = keys::inGameAnalyticsGameCompletedB, .resumeKeys = &arenaB::resumeKeys,
-     .maxLevelKey = &keys::inGameAnalyticsMaxLevelReachedB, .reportsToGameService = true,
+     .startingSeconds = 120, .menuPlayTimeTo = 120, .completionFlagKey = keys::inGameAnalyticsGameCompletedB,
+     .resumeKeys = &arenaB::resumeKeys, .maxLevelKey = &keys::inGameAnalyticsMaxLevelReachedB,
      .achievements = arenaB::achievements},
     {.sceneName = sceneNames::playScreenC1, .arena = &arenaC::arena, .dealer = &arenaC::shortGameC1Dealer,
-     .startingSeconds = 100, .menuPlayTimeTo = 300,
-     .button = shortGameButton("playButtonC1", "playButtonC1Def"), .unlock = {.after = sceneNames::playScreenB2},
+     .startingSeconds = 100, .menuPlayTimeTo = 300, .unlock = {.after = sceneNames::playScreenB2},
      .completionFlagKey = keys::inGameAnalyticsGameCompletedC1},
     {.sceneName = sceneNames::playScreenC, .arena = &arenaC::arena, .dealer = &arenaC::fullGameDealer,
-     .startingSeconds = 300, .menuPlayTimeTo = 300,
-     .button = fullArenaButton("playButtonC", "playButtonCDef"),
-     .completionFlagKey = keys::inGameAnalyticsGameCompletedC, .resumeKeys = &arenaC::resumeKeys,
-     .maxLevelKey = &keys::inGameAnalyticsMaxLevelReachedC, .reportsToGameService = true,
+     .startingSeconds = 300, .menuPlayTimeTo = 300, .completionFlagKey = keys::inGameAnalyticsGameCompletedC,
+     .resumeKeys = &arenaC::resumeKeys, .maxLevelKey = &keys::inGameAnalyticsMaxLevelReachedC,
      .achievements = arenaC::achievements},
-}};
+});
 
 // A screen unlocks after one to its left on the strip, so the chain has no loop.
 constexpr bool unlocksAfterAnEarlierScreen() {

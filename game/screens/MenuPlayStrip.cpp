@@ -6,6 +6,7 @@
 #include "game/image/PlayButtonsSheet.h"
 
 #include <algorithm>
+#include <string>
 
 namespace game {
 
@@ -19,13 +20,28 @@ constexpr double fullArenaRowOfHeight = 0.38;
 constexpr double shortGameRowOfHeight = 0.64;
 constexpr std::string_view overFrame = "playButtonOver";
 
-const engine::SheetInfo& sheetInfo(PlayButtonSheet sheet) {
-    return sheet == PlayButtonSheet::mainMenu ? mainMenuSheet() : playButtonsSheet();
+// A screen's button is named after it: playScreenB1 has the button
+// playButtonB1 with the frame playButtonB1Def. The full arenas' buttons
+// stand on the main menu's sheet, the short games' on their own.
+struct PlayButtonLook {
+    std::string id;
+    std::string defaultFrame;
+    const engine::SheetInfo& info;
+    engine::ImageSheetHandle sheet;
+    double rowOfHeight;
+    double scaleInMs;
+};
+
+PlayButtonLook lookOf(const PlayScreenConfig& screen, const MenuSheets& sheets) {
+    std::string id = "playButton" + std::string(screen.sceneName.substr(std::string_view("playScreen").size()));
+    std::string defaultFrame = id + "Def";
+    if (screen.isFullArena())
+        return {std::move(id), std::move(defaultFrame), mainMenuSheet(), sheets.mainMenu, fullArenaRowOfHeight, 700.0};
+    return {std::move(id), std::move(defaultFrame), playButtonsSheet(), sheets.playButtons, shortGameRowOfHeight, 800.0};
 }
 
 double scaledWidth(const PlayButtonLook& look) {
-    const engine::SheetInfo& info = sheetInfo(look.sheet);
-    return buttonScale * info.frame(info.getFrameIndex(look.defaultFrame)).untrimmedWidth();
+    return buttonScale * look.info.frame(look.info.getFrameIndex(look.defaultFrame)).untrimmedWidth();
 }
 
 }  // namespace
@@ -41,7 +57,7 @@ void buildPlayStrip(
                                     stripWidthOfVisible * metrics.visibleWidth, height, scrollWidth});
 
     double buttonsWidth = 0.0;
-    for (const PlayScreenConfig& screen : playScreens) buttonsWidth += scaledWidth(screen.button);
+    for (const PlayScreenConfig& screen : playScreens) buttonsWidth += scaledWidth(lookOf(screen, sheets));
     // The strip is wider than the screen: spread the spare room so both ends
     // come to rest inside what shows.
     const double hidden = (stripWidthOfVisible - 1.0) / 2.0 * metrics.visibleWidth;
@@ -50,15 +66,12 @@ void buildPlayStrip(
     double left = hidden + gap;
     for (std::size_t k = 0; k < playButtonCount; ++k) {
         const PlayScreenConfig& screen = playScreens[k];
-        const PlayButtonLook& look = screen.button;
-        const engine::SheetInfo& info = sheetInfo(look.sheet);
+        const PlayButtonLook look = lookOf(screen, sheets);
         const double width = scaledWidth(look);
         engine::ImageButton button = engine::ImageButton::create(
             engine.displayList, strip.content(),
-            {look.sheet == PlayButtonSheet::mainMenu ? sheets.mainMenu : sheets.playButtons,
-             info.getFrameIndex(look.defaultFrame), info.getFrameIndex(overFrame), std::string(look.id),
-             left + width / 2.0, (screen.isFullArena() ? fullArenaRowOfHeight : shortGameRowOfHeight) * height,
-             [&screen, onPlay] { onPlay(screen); }});
+            {look.sheet, look.info.getFrameIndex(look.defaultFrame), look.info.getFrameIndex(overFrame), look.id,
+             left + width / 2.0, look.rowOfHeight * height, [&screen, onPlay] { onPlay(screen); }});
         left += width + gap;
         button.setEnabled(isOpen[k]);
 

@@ -1,9 +1,6 @@
 #include "game/screens/ScoreboardRules.h"
 
-#include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
-
-#include <cassert>
 
 #include <cstdio>
 
@@ -79,35 +76,40 @@ const std::array<StatRow, 7> rows{{
      }},
 }};
 
-constexpr std::array<double, 3> arenaColumns{0.15, 0.5, 0.85};
+// The outer columns stand this far in from the edges; the others share the room between evenly.
+constexpr double outerColumnOfVisible = 0.15;
 
-// The table's full arenas, left to right in its order.
-std::array<ScoreboardArena, 3> arenasOfTheTable() {
-    std::array<ScoreboardArena, 3> found{};
+constexpr double columnOfVisible(std::size_t column) {
+    if (fullArenaCount == 1) return 0.5;
+    const double step = (1.0 - 2.0 * outerColumnOfVisible) / static_cast<double>(fullArenaCount - 1);
+    return outerColumnOfVisible + step * static_cast<double>(column);
+}
+
+constexpr std::array<ScoreboardArena, fullArenaCount> arenasOfTheTable() {
+    std::array<ScoreboardArena, fullArenaCount> found{};
     std::size_t k = 0;
     for (const PlayScreenConfig& screen : playScreens)
         if (screen.isFullArena()) {
-            assert(k < arenaColumns.size() && "one scoreboard column per full arena");
-            found[k] = {&screen, arenaColumns[k]};
+            found[k] = {&screen, columnOfVisible(k)};
             ++k;
         }
     return found;
 }
 
-const std::array<ScoreboardArena, 3> arenas = arenasOfTheTable();
+constexpr std::array<ScoreboardArena, fullArenaCount> arenas = arenasOfTheTable();
 
 }  // namespace
 
 std::string ScoreboardArena::resetId() const { return "resetArena" + std::string(screen->arena->label); }
 
-const std::array<ScoreboardArena, 3>& scoreboardArenas() { return arenas; }
+const std::array<ScoreboardArena, fullArenaCount>& scoreboardArenas() { return arenas; }
 
 void resetArena(GameRecord& record, const ScoreboardArena& arena) {
     writeResumeDefaults(record, *arena.screen->resumeKeys);
 }
 
-std::array<bool, 3> shownStars(const GameRecord& record) {
-    std::array<bool, 3> shown{};
+std::array<bool, fullArenaCount> shownStars(const GameRecord& record) {
+    std::array<bool, fullArenaCount> shown{};
     bool isChainUnbroken = true;
     for (std::size_t k = 0; k < arenas.size(); ++k) {
         isChainUnbroken = isChainUnbroken && record.get(arenas[k].screen->completionFlagKey);

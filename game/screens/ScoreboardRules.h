@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/play/PlayScreenConfig.h"
+#include "game/play/PlayScreenList.h"
 #include "game/record/GameRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -10,22 +11,25 @@
 
 namespace game {
 
-// One full arena of the play-screen table, as the scoreboard's level line
-// and reset buttons show it.
+// One column per full arena of the play-screen table, left to right in its order.
+inline constexpr std::size_t fullArenaCount =
+    static_cast<std::size_t>(std::ranges::count_if(playScreens, &PlayScreenConfig::isFullArena));
+
+// A full arena as the scoreboard's level line and reset buttons show it.
 struct ScoreboardArena {
     const PlayScreenConfig* screen;
     double columnOfVisible;
 
     std::string resetId() const;
 };
-const std::array<ScoreboardArena, 3>& scoreboardArenas();
+const std::array<ScoreboardArena, fullArenaCount>& scoreboardArenas();
 
 // Puts the arena's saved game back to a new record's.
 void resetArena(GameRecord& record, const ScoreboardArena& arena);
 
-// The stars follow the chain A, B, C: an arena's star shows only when it and
-// every arena before it are completed. An arena whose star does not show blinks.
-std::array<bool, 3> shownStars(const GameRecord& record);
+// The stars follow the columns' chain: an arena's star shows only when it and
+// every arena to its left are completed. An arena whose star does not show blinks.
+std::array<bool, fullArenaCount> shownStars(const GameRecord& record);
 
 // "12 / 19": the highest level reached over the arena's level count.
 std::string levelLine(const GameRecord& record, const ScoreboardArena& arena);

@@ -133,7 +133,7 @@ void ScoreboardScreen::addTitle() {
 void ScoreboardScreen::addLevelLine() {
     engine::Engine& engine = context.engine;
     const engine::ContentMetrics& metrics = engine.metrics();
-    const std::array<bool, 3> stars = shownStars(*record);
+    const auto stars = shownStars(*record);
     const Palette& colors = palette(isNightMode);
     for (std::size_t k = 0; k < scoreboardArenas().size(); ++k) {
         const ScoreboardArena& arena = scoreboardArenas()[k];

@@ -48,16 +48,10 @@ TEST(UnlockChain, OpensButtonsFromGamesPlayedAndCompletionFlags) {
     }
 }
 
-// Each button opens its own scene and wears its own frames; the full arenas
-// stand on the main menu's sheet.
-TEST(UnlockChain, EveryButtonIsNamedAfterItsScreen) {
+// A short game that names no screen to unlock after would open like a full arena.
+TEST(UnlockChain, EveryShortGameOpensFromTheStartOrAfterAnother) {
     for (const game::PlayScreenConfig& screen : game::playScreens) {
-        const std::string arena = std::string(screen.sceneName.substr(std::string_view("playScreen").size()));
-        SCOPED_TRACE(arena);
-        EXPECT_EQ(screen.sceneName, "playScreen" + arena);
-        EXPECT_EQ(screen.button.id, "playButton" + arena);
-        EXPECT_EQ(screen.button.defaultFrame, "playButton" + arena + "Def");
-        EXPECT_EQ(screen.button.sheet == game::PlayButtonSheet::mainMenu, screen.isFullArena());
+        SCOPED_TRACE(screen.sceneName);
         EXPECT_EQ(screen.unlock.after.empty(), screen.isFullArena() || screen.unlock.isOpenFromStart);
     }
 }
