@@ -2,35 +2,14 @@
 # not in the code, so a release can change them without touching a source.
 set(BLIPBASH_AD_APP_KEY "000000000000000000000000000000000000000000000000" CACHE STRING "Ad network application key (48 lower-case hex digits)")
 set(BLIPBASH_ASSET_DIR "${CMAKE_BINARY_DIR}/assets" CACHE PATH "Where the art step writes the images and sounds")
-# Game-service identifiers: six leaderboards shared by the full arenas and the
-# 21 achievements (arena A's sixteen, arena B's and C's completion, three for gems spent on revives).
+# The six leaderboards the full arenas share. The achievements' identifiers
+# stand in their one table, game/play/Achievements.h, where an arena adds its own.
 set(BLIPBASH_LEADERBOARD_HIGHEST_SCORE "leaderboard.highestScore" CACHE STRING "Leaderboard identifier")
 set(BLIPBASH_LEADERBOARD_TOTAL_EMOJI_SAVED "leaderboard.totalEmojiSaved" CACHE STRING "Leaderboard identifier")
 set(BLIPBASH_LEADERBOARD_HIGHEST_EMOJI_SAVED "leaderboard.highestEmojiSaved" CACHE STRING "Leaderboard identifier")
 set(BLIPBASH_LEADERBOARD_AVERAGE_REACTION_TIME "leaderboard.averageReactionTime" CACHE STRING "Leaderboard identifier")
 set(BLIPBASH_LEADERBOARD_AVERAGE_EMOJI_SAVED_PER_GAME "leaderboard.averageEmojiSavedPerGame" CACHE STRING "Leaderboard identifier")
 set(BLIPBASH_LEADERBOARD_AVERAGE_SCORE_PER_GAME "leaderboard.averageScorePerGame" CACHE STRING "Leaderboard identifier")
-set(BLIPBASH_ACHIEVEMENT_PLAYED_ELEVEN_GAMES "achievement.playedElevenGames" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_PLAYED_FIFTY_ONE_GAMES "achievement.playedFiftyOneGames" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LEVEL_5_REACHED "achievement.level5Reached" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LEVEL_7_REACHED "achievement.level7Reached" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LEVEL_11_REACHED "achievement.level11Reached" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LEVEL_14_REACHED "achievement.level14Reached" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_ARENA_A_COMPLETED "achievement.arenaACompleted" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_ARENA_B_COMPLETED "achievement.arenaBCompleted" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_ARENA_C_COMPLETED "achievement.arenaCCompleted" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_EMOJI_SAVED_1 "achievement.emojiSaved1" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_EMOJI_SAVED_2 "achievement.emojiSaved2" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_EMOJI_SAVED_3 "achievement.emojiSaved3" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_EMOJI_SAVED_4 "achievement.emojiSaved4" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_EARNED_1 "achievement.lifeGemsEarned1" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_EARNED_2 "achievement.lifeGemsEarned2" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_EARNED_3 "achievement.lifeGemsEarned3" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_EARNED_4 "achievement.lifeGemsEarned4" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_EARNED_5 "achievement.lifeGemsEarned5" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_SPENT_1 "achievement.lifeGemsSpent1" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_SPENT_2 "achievement.lifeGemsSpent2" CACHE STRING "Achievement identifier")
-set(BLIPBASH_ACHIEVEMENT_LIFE_GEMS_SPENT_3 "achievement.lifeGemsSpent3" CACHE STRING "Achievement identifier")
 
 # Web pages the screens open, and the app store the build is made for.
 set(BLIPBASH_TARGET_STORE "google" CACHE STRING "Target app store: google, or another store's name")

@@ -6,8 +6,7 @@
 
 namespace game {
 
-// The game service's identifiers, from the build's settings.
+// A leaderboard's identifier, from the build's settings.
 std::string leaderboardId(Leaderboard board);
-std::string achievementId(Achievement achievement);
 
 }  // namespace game

@@ -68,9 +68,9 @@ void reportAchievements(engine::GameService& service, const PlayScreenConfig& co
                         const GameResult& result) {
     for (const AchievementCall& call : achievementCalls(config, record, result)) {
         if (call.isUnlock)
-            service.unlockAchievement(achievementId(call.achievement));
+            service.unlockAchievement(std::string(call.achievement.id));
         else
-            service.incrementAchievement(achievementId(call.achievement), call.steps);
+            service.incrementAchievement(std::string(call.achievement.id), call.steps);
     }
 }
 

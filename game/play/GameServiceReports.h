@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/services/GameService.h"
+#include "game/play/Achievements.h"
 #include "game/play/GameStatistics.h"
 
 #include <vector>
@@ -24,27 +25,6 @@ struct LeaderboardScore {
 // The boards a counted full-arena game reports, in order, from the record
 // its statistics were saved into.
 std::vector<LeaderboardScore> leaderboardScores(const GameRecord& record);
-
-enum class Achievement {
-    gamesPlayedFirst,
-    gamesPlayedSecond,
-    levelFiveReached,
-    levelSevenReached,
-    levelElevenReached,
-    levelFourteenReached,
-    arenaACompleted,
-    arenaBCompleted,
-    arenaCCompleted,
-    emojiSavedFirst,
-    emojiSavedSecond,
-    emojiSavedThird,
-    emojiSavedFourth,
-    lifeGemsFirst,
-    lifeGemsSecond,
-    lifeGemsThird,
-    lifeGemsFourth,
-    lifeGemsFifth,
-};
 
 // When a row of an arena's achievement table makes its call; bound is the
 // number the test compares with.

@@ -17,21 +17,19 @@ struct LayoutFacts {
     bool hasReviveBoard;
 };
 
-// An arena's numbered layouts: their facts, their discs and their boards.
-class LayoutCatalogue {
-public:
-    virtual ~LayoutCatalogue() = default;
-    virtual LayoutFacts facts(int layout) const = 0;
+// An arena's numbered layouts: their facts, their discs and their boards,
+// one row of functions per arena.
+struct LayoutCatalogue {
+    LayoutFacts (*facts)(int layout);
     // The second color each disc's gradient takes when a board of the layout
     // is dealt; none leaves the disc as the board before painted it.
-    virtual std::optional<engine::Color> farDisc(int layout, bool nightMode) const = 0;
-    virtual std::optional<engine::Color> nearDisc(int layout, bool nightMode) const = 0;
+    std::optional<engine::Color> (*farDisc)(int layout, bool nightMode);
+    std::optional<engine::Color> (*nearDisc)(int layout, bool nightMode);
     // Slot k of the normal board shows entry k of the board's numbers.
-    virtual std::vector<EmojiPlacement> normalBoard(int layout, const LayoutArea& area,
-                                                    engine::Random& random) const = 0;
+    std::vector<EmojiPlacement> (*normalBoard)(int layout, const LayoutArea& area, engine::Random& random);
     // Only the drawn slots, numbered 1..D in walk order.
-    virtual std::vector<EmojiPlacement> reviveBoard(int layout, const LayoutArea& area, engine::Random& random,
-                                                    int emojiLeft) const = 0;
+    std::vector<EmojiPlacement> (*reviveBoard)(int layout, const LayoutArea& area, engine::Random& random,
+                                               int emojiLeft);
 };
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "game/screens/GameOverScreen.h"
 
-#include "BuildSettings.h"
 #include "engine/ui/ImageButton.h"
 #include "game/SceneNames.h"
 #include "game/image/GameOverScreenSheet.h"
 #include "game/image/OverlayButtonsSheet.h"
+#include "game/play/Achievements.h"
 #include "game/screens/ScreenBackdrops.h"
 #include "game/screens/ScreenRecord.h"
 #include "game/screens/ShareGameLink.h"
@@ -139,9 +139,9 @@ void GameOverScreen::revive() {
 
     engine::GameService* service = context.globalData.gameService;
     if (service && record.get(keys::gpgsDataUserPref) == "logged in") {
-        for (const char* achievement : {settings::achievementLifeGemsSpent1, settings::achievementLifeGemsSpent2,
-                                        settings::achievementLifeGemsSpent3})
-            service->incrementAchievement(achievement, price.lifeGems);
+        for (const Achievement& spent :
+             {achievement::lifeGemsSpentFirst, achievement::lifeGemsSpentSecond, achievement::lifeGemsSpentThird})
+            service->incrementAchievement(std::string(spent.id), price.lifeGems);
     }
 
     engine::SceneParams params = passedOn.sceneParams();

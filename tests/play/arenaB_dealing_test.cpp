@@ -1,5 +1,6 @@
 #include "game/play/BoardDealer.h"
-#include "game/play/arenaB/ArenaBCatalogue.h"
+#include "game/play/arenaB/ArenaBScreens.h"
+#include "game/play/arenaB/ArenaBDiscColors.h"
 #include "game/play/arenaB/ArenaBRules.h"
 #include "game/play/PlayScreenList.h"
 
@@ -60,16 +61,16 @@ TEST(ArenaBDealing, LayoutTwoGreensTheNearDiscThenTheDiscsAlternate) {
         EXPECT_FALSE(plan(request).nearDiscColor);
         request.score = 60;
         EXPECT_FALSE(plan(request).farDiscColor);
-        EXPECT_EQ(plan(request).nearDiscColor, game::arenaBGreen(night));
+        EXPECT_EQ(plan(request).nearDiscColor, game::arenaB::arenaBGreen(night));
         request.score = 132;  // level 3, odd
-        EXPECT_EQ(plan(request).farDiscColor, game::arenaBGreen(night));
-        EXPECT_EQ(plan(request).nearDiscColor, game::arenaBPink(night));
+        EXPECT_EQ(plan(request).farDiscColor, game::arenaB::arenaBGreen(night));
+        EXPECT_EQ(plan(request).nearDiscColor, game::arenaB::arenaBPink(night));
         request.score = 990;  // level 14, even
-        EXPECT_EQ(plan(request).farDiscColor, game::arenaBPink(night));
-        EXPECT_EQ(plan(request).nearDiscColor, game::arenaBGreen(night));
+        EXPECT_EQ(plan(request).farDiscColor, game::arenaB::arenaBPink(night));
+        EXPECT_EQ(plan(request).nearDiscColor, game::arenaB::arenaBGreen(night));
     }
-    EXPECT_EQ(game::arenaBGreen(false), (engine::Color{0.86, 0.93, 0.78}));
-    EXPECT_EQ(game::arenaBPink(true), (engine::Color{0.53, 0.05, 0.31}));
+    EXPECT_EQ(game::arenaB::arenaBGreen(false), (engine::Color{0.86, 0.93, 0.78}));
+    EXPECT_EQ(game::arenaB::arenaBPink(true), (engine::Color{0.53, 0.05, 0.31}));
 }
 
 TEST(ArenaBDealing, TheBonusComesOnceWithARunningCountdownAndNeverOnAReviveBoard) {
@@ -96,8 +97,8 @@ enum class Disc { untouched, pink, green };
 
 std::optional<engine::Color> discColor(Disc disc, bool night) {
     switch (disc) {
-    case Disc::pink: return game::arenaBPink(night);
-    case Disc::green: return game::arenaBGreen(night);
+    case Disc::pink: return game::arenaB::arenaBPink(night);
+    case Disc::green: return game::arenaB::arenaBGreen(night);
     case Disc::untouched: break;
     }
     return std::nullopt;
@@ -171,8 +172,8 @@ TEST(ArenaBShortDealing, AReviveBoardKeepsItsLevelsLookAndStarsButPaysNothing) {
     EXPECT_TRUE(layoutThree.isReviveBoard);
     EXPECT_EQ(layoutThree.levelNumber, 3);
     EXPECT_NEAR(*layoutThree.progressWidth, 0.15 * 720.0, 1e-9);
-    EXPECT_EQ(layoutThree.farDiscColor, game::arenaBGreen(false));
-    EXPECT_EQ(layoutThree.nearDiscColor, game::arenaBPink(false));
+    EXPECT_EQ(layoutThree.farDiscColor, game::arenaB::arenaBGreen(false));
+    EXPECT_EQ(layoutThree.nearDiscColor, game::arenaB::arenaBPink(false));
     engine::Random random(5);
     const std::size_t drawn = game::playScreenNamed(game::sceneNames::playScreenB1).dealer->layBoard(layoutThree, random, phone).size();
     EXPECT_GE(drawn, 4u);

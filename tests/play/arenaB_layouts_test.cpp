@@ -1,5 +1,5 @@
 #include "engine/core/Random.h"
-#include "game/play/arenaB/ArenaBCatalogue.h"
+#include "game/play/arenaB/ArenaBScreens.h"
 #include "game/play/arenaB/ArenaBLayout.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ struct LayoutCase {
 
 std::vector<game::EmojiPlacement> normalBoard(int layout, std::uint32_t seed = 5) {
     engine::Random random(seed);
-    return game::arenaBCatalogue.normalBoard(layout, phone, random);
+    return game::arenaB::catalogue.normalBoard(layout, phone, random);
 }
 
 // Grid G at 720 by 1280: columns 57.6, 208.8, 360, 511.2, 662.4; rows 358.4,
@@ -48,7 +48,7 @@ TEST(ArenaBLayouts, EveryLayoutDrawsOneSlotPerEmojiInItsOrderAtItsPlaces) {
         {15, 16, {{1, 57.6, 358.4}, {8, 360.0, 760.32}, {15, 662.4, 1162.24}}},
     };
     for (const LayoutCase& c : cases) {
-        const game::LayoutFacts facts = game::arenaBCatalogue.facts(c.layout);
+        const game::LayoutFacts facts = game::arenaB::catalogue.facts(c.layout);
         EXPECT_EQ(facts.tableSize, c.tableSize) << c.layout;
         EXPECT_EQ(facts.slots, c.tableSize - 1) << c.layout;
         const std::vector<game::EmojiPlacement> board = normalBoard(c.layout);
@@ -130,7 +130,7 @@ TEST(ArenaBRevive, TheTwoArcsAreWalkedInEitherOrder) {
     std::set<double> firstX;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         engine::Random random(seed);
-        const std::vector<game::EmojiPlacement> board = game::arenaBCatalogue.reviveBoard(5, phone, random, 12);
+        const std::vector<game::EmojiPlacement> board = game::arenaB::catalogue.reviveBoard(5, phone, random, 12);
         ASSERT_EQ(board.size(), 12u);  // nothing left empty
         for (std::size_t k = 0; k < board.size(); ++k) EXPECT_EQ(board[k].pos, static_cast<int>(k) + 1);
         firstX.insert(std::round(board[0].x * 1000.0) / 1000.0);
@@ -142,11 +142,11 @@ TEST(ArenaBRevive, TheTwoArcsAreWalkedInEitherOrder) {
 
 TEST(ArenaBRevive, LeavesNoMoreSlotsEmptyThanWereMissingAndNumbersTheDrawnOnes) {
     for (int layout = 1; layout <= game::arenaB::layoutCount; ++layout) {
-        const int slots = game::arenaBCatalogue.facts(layout).slots;
+        const int slots = game::arenaB::catalogue.facts(layout).slots;
         for (int emojiLeft : {0, 1, 3, slots, slots + 4}) {
             engine::Random random(static_cast<std::uint32_t>(layout * 31 + emojiLeft));
             const std::vector<game::EmojiPlacement> board =
-                game::arenaBCatalogue.reviveBoard(layout, phone, random, emojiLeft);
+                game::arenaB::catalogue.reviveBoard(layout, phone, random, emojiLeft);
             EXPECT_GE(static_cast<int>(board.size()), std::clamp(emojiLeft, 1, slots)) << layout;
             for (std::size_t k = 0; k < board.size(); ++k) EXPECT_EQ(board[k].pos, static_cast<int>(k) + 1);
         }

@@ -1,7 +1,7 @@
 #include "tests/support/PlayDriver.h"
 
 #include "game/SceneNames.h"
-#include "game/play/GameServiceIds.h"
+#include "game/play/Achievements.h"
 #include "game/play/arenaC/ArenaCGrid.h"
 #include "game/record/GameRecordKeys.h"
 
@@ -208,11 +208,11 @@ TEST(ArenaC, ACountedGameSendsItsSevenAchievementCallsInOrder) {
     }
     ASSERT_TRUE(driver.tapWrongEmoji());
     driver.advance(2000);
-    using enum game::Achievement;
+    using namespace game::achievement;
     auto increment = [](game::Achievement achievement, int steps) {
-        return "increment " + game::achievementId(achievement) + " " + std::to_string(steps);
+        return "increment " + std::string(achievement.id) + " " + std::to_string(steps);
     };
-    const std::vector<std::string> expected{"unlock " + game::achievementId(arenaCCompleted),
+    const std::vector<std::string> expected{"unlock " + std::string(arenaCCompleted.id),
                                             increment(emojiSavedThird, 3),
                                             increment(emojiSavedFourth, 3),
                                             increment(lifeGemsThird, 2),

@@ -1,8 +1,8 @@
 #include "game/play/BoardDealer.h"
 #include "game/play/PlayScreenList.h"
-#include "game/play/arenaA/ArenaACatalogue.h"
+#include "game/play/arenaA/ArenaAScreens.h"
 #include "game/play/arenaA/ArenaARules.h"
-#include "game/play/arenaB/ArenaBCatalogue.h"
+#include "game/play/arenaB/ArenaBScreens.h"
 #include "game/play/arenaB/ArenaBRules.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +27,13 @@ struct ScoreBandScreen {
 };
 
 const ScoreBandScreen scoreBandScreens[] = {
-    {game::sceneNames::playScreenA1, game::playScreenA1Rules, game::arenaACatalogue},
-    {game::sceneNames::playScreenA2, game::playScreenA2Rules, game::arenaACatalogue},
-    {game::sceneNames::playScreenA3, game::playScreenA3Rules, game::arenaACatalogue},
-    {game::sceneNames::playScreenA, game::playScreenARules, game::arenaACatalogue},
-    {game::sceneNames::playScreenB1, game::playScreenB1Rules, game::arenaBCatalogue},
-    {game::sceneNames::playScreenB2, game::playScreenB2Rules, game::arenaBCatalogue},
-    {game::sceneNames::playScreenB, game::playScreenBRules, game::arenaBCatalogue},
+    {game::sceneNames::playScreenA1, game::playScreenA1Rules, game::arenaA::catalogue},
+    {game::sceneNames::playScreenA2, game::playScreenA2Rules, game::arenaA::catalogue},
+    {game::sceneNames::playScreenA3, game::playScreenA3Rules, game::arenaA::catalogue},
+    {game::sceneNames::playScreenA, game::playScreenARules, game::arenaA::catalogue},
+    {game::sceneNames::playScreenB1, game::playScreenB1Rules, game::arenaB::catalogue},
+    {game::sceneNames::playScreenB2, game::playScreenB2Rules, game::arenaB::catalogue},
+    {game::sceneNames::playScreenB, game::playScreenBRules, game::arenaB::catalogue},
 };
 
 TEST(BoardDealer, EveryScoreBandScreenIsInTheTableWithItsLevels) {
@@ -58,7 +58,7 @@ TEST(BoardDealer, EveryScoreBandIsOneFullBoardOfItsLayout) {
         int previous = 0;
         for (std::size_t i = 0; i < changes.size(); ++i) {
             const int layout = screen.rules.firstLayout + static_cast<int>(i);
-            const int boards = &screen.catalogue == &game::arenaACatalogue && layout == 1 ? 2 : 1;
+            const int boards = &screen.catalogue == &game::arenaA::catalogue && layout == 1 ? 2 : 1;
             const int fullBoard = row.arena->pointsPerTap * (screen.catalogue.facts(layout).slots - 1);
             EXPECT_EQ(changes[i] - previous, boards * fullBoard) << "layout " << layout;
             const int level = static_cast<int>(i) + 1;

@@ -1,5 +1,4 @@
 #include "game/play/EndOfGame.h"
-#include "game/play/GameServiceIds.h"
 #include "game/play/GameServiceReports.h"
 #include "game/play/PlayScreenList.h"
 #include "game/record/RecordDefaults.h"
@@ -150,28 +149,28 @@ TEST(Achievements, ArenaAReportsItsSixteenCallsInOrder) {
     record.set(keys::inGameAnalyticsGameCompletedA, false);
     result.levelNumber = 6;
     result.currentPlayGemNumberEarned = 0;
-    using game::Achievement;
+    namespace achievement = game::achievement;
     const auto fewer = game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenA), record, result);
     ASSERT_EQ(fewer.size(), 6u);  // second games-played step, level 5 and four emoji-saved steps
-    EXPECT_EQ(fewer[0].achievement, Achievement::gamesPlayedSecond);
-    EXPECT_EQ(fewer[1].achievement, Achievement::levelFiveReached);
+    EXPECT_EQ(fewer[0].achievement, achievement::gamesPlayedSecond);
+    EXPECT_EQ(fewer[1].achievement, achievement::levelFiveReached);
     result.emojiSavedNumber = 0;
     EXPECT_EQ(game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenA), record, result).size(), 2u);
     EXPECT_TRUE(game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenA1), record, result).empty());
 }
 
 TEST(Achievements, ArenaBReportsItsEightCallsInTableOrder) {
-    using game::Achievement;
+    namespace achievement = game::achievement;
     GameRecord record;
     record.set(keys::inGameAnalyticsTotalGamePlayed, 51);
     record.set(keys::inGameAnalyticsGameCompletedB, true);
     GameResult result = aGame();
     result.levelNumber = 14;
     const auto calls = game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenB), record, result);
-    const std::vector<Achievement> order{Achievement::levelFourteenReached, Achievement::arenaBCompleted,
-                                         Achievement::emojiSavedThird,      Achievement::emojiSavedFourth,
-                                         Achievement::lifeGemsThird,        Achievement::lifeGemsFourth,
-                                         Achievement::lifeGemsFifth,        Achievement::gamesPlayedSecond};
+    const std::vector<game::Achievement> order{achievement::levelFourteenReached, achievement::arenaBCompleted,
+                                               achievement::emojiSavedThird,      achievement::emojiSavedFourth,
+                                               achievement::lifeGemsThird,        achievement::lifeGemsFourth,
+                                               achievement::lifeGemsFifth,        achievement::gamesPlayedSecond};
     ASSERT_EQ(calls.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(calls[i].achievement, order[i]) << i;
     EXPECT_TRUE(calls[1].isUnlock);
@@ -185,7 +184,7 @@ TEST(Achievements, ArenaBReportsItsEightCallsInTableOrder) {
     result.currentPlayGemNumberEarned = 0;
     const auto fewer = game::achievementCalls(game::playScreenNamed(game::sceneNames::playScreenB), record, result);
     ASSERT_EQ(fewer.size(), 2u);  // the two emoji-saved steps alone
-    EXPECT_EQ(fewer[0].achievement, Achievement::emojiSavedThird);
+    EXPECT_EQ(fewer[0].achievement, achievement::emojiSavedThird);
 }
 
 TEST(EndOfGame, AppliesTheGameToTheRecordAsStoredAtRemoval) {

@@ -1,6 +1,7 @@
 #include "game/SceneNames.h"
 #include "game/screens/GameOverScreen.h"
 #include "tests/screens/ScreenTestWorld.h"
+#include "tests/support/ScriptedGameService.h"
 
 #include <optional>
 
@@ -66,6 +67,23 @@ TEST_F(GameOverScreen, ARevivePaysAndWritesTheRecordBeforeTheSceneChange) {
     EXPECT_EQ(playLog.lastShowParams.number("playTimeTo"), 15.0);
     EXPECT_EQ(playLog.lastShowParams.number("emojiTableFrom"), 4.0);
     EXPECT_EQ(playLog.lastShowParams.number("overlayFrom"), 0.0);
+}
+
+// Each of the three spent-gems achievements steps by the revive's price.
+TEST_F(GameOverScreen, AReviveWhileSignedInStepsTheSpentGemsAchievements) {
+    testing_support::ScriptedGameService service;
+    globalData.gameService = &service;
+    agreeToConsent();
+    game::GameRecord signedIn = record();
+    signedIn.set(keys::gpgsDataUserPref, "logged in");
+    saveRecord(signedIn);
+    endTheGame(5);
+    ASSERT_TRUE(tapControl("reviveButton"));
+    const std::vector<std::string> spent{"increment achievement.lifeGemsSpent1 30",
+                                         "increment achievement.lifeGemsSpent2 30",
+                                         "increment achievement.lifeGemsSpent3 30"};
+    EXPECT_EQ(service.calls, spent);
+    globalData.gameService = nullptr;
 }
 
 TEST_F(GameOverScreen, AReviveTapTwiceChargesOnce) {

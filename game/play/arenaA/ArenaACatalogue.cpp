@@ -1,42 +1,32 @@
-#include "game/play/arenaA/ArenaACatalogue.h"
+#include "game/play/arenaA/ArenaAScreens.h"
 
 #include "game/play/arenaA/ArenaADiscColors.h"
 #include "game/play/arenaA/ArenaALayouts.h"
 #include "game/play/arenaA/ArenaALevel.h"
 
-namespace game {
+namespace game::arenaA {
 namespace {
+
+LayoutFacts factsOf(int layout) {
+    const ArenaALevel& level = arenaALevel(layout);
+    return {level.tableSize, level.slots, level.lifeGems, level.hasReviveVariant};
+}
 
 std::optional<engine::Color> discChange(DiscColor color, bool nightMode) {
     if (color == DiscColor::unchanged) return std::nullopt;
     return discColor(color, nightMode);
 }
 
-}  // namespace
-
-const ArenaACatalogue arenaACatalogue;
-
-LayoutFacts ArenaACatalogue::facts(int layout) const {
-    const ArenaALevel& level = arenaALevel(layout);
-    return {level.tableSize, level.slots, level.lifeGems, level.hasReviveVariant};
-}
-
-std::optional<engine::Color> ArenaACatalogue::farDisc(int layout, bool nightMode) const {
+std::optional<engine::Color> farDiscOf(int layout, bool nightMode) {
     return discChange(arenaALevel(layout).farDisc, nightMode);
 }
 
-std::optional<engine::Color> ArenaACatalogue::nearDisc(int layout, bool nightMode) const {
+std::optional<engine::Color> nearDiscOf(int layout, bool nightMode) {
     return discChange(arenaALevel(layout).nearDisc, nightMode);
 }
 
-std::vector<EmojiPlacement> ArenaACatalogue::normalBoard(int layout, const LayoutArea& area,
-                                                         engine::Random& random) const {
-    return layoutSlots(layout, area, random);
-}
+}  // namespace
 
-std::vector<EmojiPlacement> ArenaACatalogue::reviveBoard(int layout, const LayoutArea& area, engine::Random& random,
-                                                         int emojiLeft) const {
-    return reviveSlots(layout, area, random, emojiLeft);
-}
+const LayoutCatalogue catalogue{factsOf, farDiscOf, nearDiscOf, layoutSlots, reviveSlots};
 
-}  // namespace game
+}  // namespace game::arenaA

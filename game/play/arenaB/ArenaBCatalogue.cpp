@@ -1,41 +1,39 @@
-#include "game/play/arenaB/ArenaBCatalogue.h"
+#include "game/play/arenaB/ArenaBScreens.h"
 
 #include "game/play/SlotWalk.h"
+#include "game/play/arenaB/ArenaBDiscColors.h"
 #include "game/play/arenaB/ArenaBLayout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace game {
+namespace game::arenaB {
 namespace {
-
-using arenaB::Layout;
-using arenaB::Slot;
 
 constexpr int lifeGemsPerBoard = 2;
 
 const Layout& layoutRow(int layout) {
-    return arenaB::layouts[static_cast<std::size_t>(std::clamp(layout, 1, arenaB::layoutCount) - 1)];
+    return layouts[static_cast<std::size_t>(std::clamp(layout, 1, layoutCount) - 1)];
 }
 
-double offsetValue(arenaB::Offset offset, double ownX, const LayoutArea& area) {
+double offsetValue(Offset offset, double ownX, const LayoutArea& area) {
     switch (offset.unit) {
-    case arenaB::OffsetUnit::contentWidth: return offset.amount * area.contentWidth;
-    case arenaB::OffsetUnit::contentHeight: return offset.amount * area.contentHeight;
-    case arenaB::OffsetUnit::ownX: return offset.amount * ownX;
+    case OffsetUnit::contentWidth: return offset.amount * area.contentWidth;
+    case OffsetUnit::contentHeight: return offset.amount * area.contentHeight;
+    case OffsetUnit::ownX: return offset.amount * ownX;
     }
     return 0.0;
 }
 
-std::optional<double> offsetOf(const std::optional<arenaB::Offset>& offset, double ownX, const LayoutArea& area) {
+std::optional<double> offsetOf(const std::optional<Offset>& offset, double ownX, const LayoutArea& area) {
     if (!offset) return std::nullopt;
     return offsetValue(*offset, ownX, area);
 }
 
 EmojiPlacement placementOf(const Slot& slot, const Layout& layout, SlotWalk& walk, double lift,
                            const LayoutArea& area) {
-    const arenaB::Where& where = slot.where;
+    const Where& where = slot.where;
     const double radius = where.radius * (where.radiusOfHeight ? area.visibleHeight : area.visibleWidth);
     const double angle = where.angle * std::numbers::pi / 180.0;
     EmojiPlacement placement;
@@ -44,9 +42,9 @@ EmojiPlacement placementOf(const Slot& slot, const Layout& layout, SlotWalk& wal
     placement.xScale = placement.yScale = layout.scale;
     placement.rotationTimeFactor = slot.rotationTimeFactor > 0.0 ? slot.rotationTimeFactor : layout.rotationTimeFactor;
     switch (slot.spin) {
-    case arenaB::Spin::plus: placement.rotationOrientationAngle = 360.0; break;
-    case arenaB::Spin::minus: placement.rotationOrientationAngle = -360.0; break;
-    case arenaB::Spin::coin: placement.rotationOrientationAngle = walk.minusOnOne(0.0).angle; break;
+    case Spin::plus: placement.rotationOrientationAngle = 360.0; break;
+    case Spin::minus: placement.rotationOrientationAngle = -360.0; break;
+    case Spin::coin: placement.rotationOrientationAngle = walk.minusOnOne(0.0).angle; break;
     }
     placement.animation = slot.animation;
     placement.majorEmoji = slot.majorEmoji;
@@ -78,9 +76,36 @@ std::vector<EmojiPlacement> walkLayout(const Layout& layout, const LayoutArea& a
     return walk.takeSlots();
 }
 
-}  // namespace
+LayoutFacts factsOf(int layout) {
+    const Layout& row = layoutRow(layout);
+    return {row.tableSize, row.slots(), lifeGemsPerBoard, true};
+}
 
-const ArenaBCatalogue arenaBCatalogue;
+// Layout 1 keeps the discs and layout 2 greens only the near one; from
+// layout 3 on odd layouts turn the far disc green and the near one pink,
+// even layouts the other way round.
+std::optional<engine::Color> farDiscOf(int layout, bool nightMode) {
+    if (layout < 3) return std::nullopt;
+    return layout % 2 == 1 ? arenaBGreen(nightMode) : arenaBPink(nightMode);
+}
+
+std::optional<engine::Color> nearDiscOf(int layout, bool nightMode) {
+    if (layout < 2) return std::nullopt;
+    return layout % 2 == 1 ? arenaBPink(nightMode) : arenaBGreen(nightMode);
+}
+
+std::vector<EmojiPlacement> normalBoardOf(int layout, const LayoutArea& area, engine::Random& random) {
+    return walkLayout(layoutRow(layout), area, random, 0, false);
+}
+
+std::vector<EmojiPlacement> reviveBoardOf(int layout, const LayoutArea& area, engine::Random& random, int emojiLeft) {
+    const Layout& row = layoutRow(layout);
+    // Never fewer than one emoji: an empty revive board could not be played.
+    const int kept = std::clamp(emojiLeft, 1, row.slots());
+    return walkLayout(row, area, random, row.slots() - kept, true);
+}
+
+}  // namespace
 
 engine::Color arenaBPink(bool nightMode) {
     return nightMode ? engine::Color{0.53, 0.05, 0.31} : engine::Color{0.97, 0.73, 0.82};
@@ -90,35 +115,6 @@ engine::Color arenaBGreen(bool nightMode) {
     return nightMode ? engine::Color{0.11, 0.37, 0.13} : engine::Color{0.86, 0.93, 0.78};
 }
 
-LayoutFacts ArenaBCatalogue::facts(int layout) const {
-    const Layout& row = layoutRow(layout);
-    return {row.tableSize, row.slots(), lifeGemsPerBoard, true};
-}
+const LayoutCatalogue catalogue{factsOf, farDiscOf, nearDiscOf, normalBoardOf, reviveBoardOf};
 
-// Layout 1 keeps the discs and layout 2 greens only the near one; from
-// layout 3 on odd layouts turn the far disc green and the near one pink,
-// even layouts the other way round.
-std::optional<engine::Color> ArenaBCatalogue::farDisc(int layout, bool nightMode) const {
-    if (layout < 3) return std::nullopt;
-    return layout % 2 == 1 ? arenaBGreen(nightMode) : arenaBPink(nightMode);
-}
-
-std::optional<engine::Color> ArenaBCatalogue::nearDisc(int layout, bool nightMode) const {
-    if (layout < 2) return std::nullopt;
-    return layout % 2 == 1 ? arenaBPink(nightMode) : arenaBGreen(nightMode);
-}
-
-std::vector<EmojiPlacement> ArenaBCatalogue::normalBoard(int layout, const LayoutArea& area,
-                                                         engine::Random& random) const {
-    return walkLayout(layoutRow(layout), area, random, 0, false);
-}
-
-std::vector<EmojiPlacement> ArenaBCatalogue::reviveBoard(int layout, const LayoutArea& area, engine::Random& random,
-                                                         int emojiLeft) const {
-    const Layout& row = layoutRow(layout);
-    // Never fewer than one emoji: an empty revive board could not be played.
-    const int kept = std::clamp(emojiLeft, 1, row.slots());
-    return walkLayout(row, area, random, row.slots() - kept, true);
-}
-
-}  // namespace game
+}  // namespace game::arenaB

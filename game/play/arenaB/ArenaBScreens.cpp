@@ -1,6 +1,6 @@
 #include "game/play/arenaB/ArenaBScreens.h"
 
-#include "game/play/arenaB/ArenaBCatalogue.h"
+#include "game/play/arenaB/ArenaBDiscColors.h"
 #include "game/play/arenaB/ArenaBMotions.h"
 #include "game/play/arenaB/ArenaBRules.h"
 
@@ -19,24 +19,11 @@ const Arena arena{.label = "B",
                   .starDriftTime = 30000.0,
                   .motions = &arenaBMotions};
 
-const ScoreBandDealer fullGameDealer{playScreenBRules, arenaBCatalogue};
-const ScoreBandDealer shortGameB1Dealer{playScreenB1Rules, arenaBCatalogue};
-const ScoreBandDealer shortGameB2Dealer{playScreenB2Rules, arenaBCatalogue};
+const ScoreBandDealer fullGameDealer{playScreenBRules, catalogue};
+const ScoreBandDealer shortGameB1Dealer{playScreenB1Rules, catalogue};
+const ScoreBandDealer shortGameB2Dealer{playScreenB2Rules, catalogue};
 
 constinit const ResumeKeys resumeKeys{keys::inGameAnalyticsTimeLeftB, bonusKeys, keys::inGameAnalyticsLastLevelB,
                                       keys::inGameAnalyticsLastScoreB, keys::inGameAnalyticsLastTableSizeB};
-
-using enum AchievementTest;
-using enum Achievement;
-constinit const std::array<AchievementRow, 8> achievements{{
-    {levelAtLeast, 14, AchievementSteps::one, levelFourteenReached},
-    {completed, 0, AchievementSteps::none, arenaBCompleted},
-    {emojiSaved, 0, AchievementSteps::emojiSaved, emojiSavedThird},
-    {emojiSaved, 0, AchievementSteps::emojiSaved, emojiSavedFourth},
-    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsThird},
-    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsFourth},
-    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsFifth},
-    {gamesPlayedBelow, 52, AchievementSteps::one, gamesPlayedSecond},
-}};
 
 }  // namespace game::arenaB

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/play/GameServiceReports.h"
+#include "game/play/AchievementRows.h"
+#include "game/play/LayoutCatalogue.h"
 #include "game/play/PlayScreenConfig.h"
 #include "game/play/ScoreBandDealer.h"
 
@@ -10,10 +11,15 @@ namespace game::arenaB {
 
 // What arena B's rows of the play-screen table are made of.
 extern const Arena arena;
+extern const LayoutCatalogue catalogue;
 extern const ScoreBandDealer fullGameDealer;
 extern const ScoreBandDealer shortGameB1Dealer;
 extern const ScoreBandDealer shortGameB2Dealer;
 extern const ResumeKeys resumeKeys;
-extern const std::array<AchievementRow, 8> achievements;
+
+// The full game's achievement calls, in the order they are sent.
+inline constexpr auto achievements = achievementRow::followedBy(
+    std::array{achievementRow::levelFourteenReached, achievementRow::completed(achievement::arenaBCompleted)},
+    achievementRow::laterArenaSteps);
 
 }  // namespace game::arenaB

@@ -20,16 +20,4 @@ const ArenaCDealer shortGameC1Dealer{playScreenC1Levels};
 constinit const ResumeKeys resumeKeys{keys::inGameAnalyticsTimeLeftC, {}, keys::inGameAnalyticsLastLevelC,
                                       keys::inGameAnalyticsLastScoreC, keys::inGameAnalyticsLastTableSizeC};
 
-using enum AchievementTest;
-using enum Achievement;
-constinit const std::array<AchievementRow, 7> achievements{{
-    {completed, 0, AchievementSteps::none, arenaCCompleted},
-    {emojiSaved, 0, AchievementSteps::emojiSaved, emojiSavedThird},
-    {emojiSaved, 0, AchievementSteps::emojiSaved, emojiSavedFourth},
-    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsThird},
-    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsFourth},
-    {emojiSavedAndGemsEarned, 0, AchievementSteps::gemsEarned, lifeGemsFifth},
-    {gamesPlayedBelow, 52, AchievementSteps::one, gamesPlayedSecond},
-}};
-
 }  // namespace game::arenaC

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/play/GameServiceReports.h"
+#include "game/play/AchievementRows.h"
 #include "game/play/PlayScreenConfig.h"
 #include "game/play/arenaC/ArenaCDealer.h"
 
@@ -13,6 +13,9 @@ extern const Arena arena;
 extern const ArenaCDealer fullGameDealer;
 extern const ArenaCDealer shortGameC1Dealer;
 extern const ResumeKeys resumeKeys;
-extern const std::array<AchievementRow, 7> achievements;
+
+// The full game's achievement calls, in the order they are sent.
+inline constexpr auto achievements = achievementRow::followedBy(
+    std::array{achievementRow::completed(achievement::arenaCCompleted)}, achievementRow::laterArenaSteps);
 
 }  // namespace game::arenaC
