@@ -111,11 +111,14 @@ void FirstTimeHint::fitBackingToTheWord() {
 }
 
 // Below the target, unless the hand or its word would then leave the screen
-// (a target on a bottom row): then above it, at the same distances.
+// (a target on a bottom row): then mirrored above it, the hand turned to
+// point down at the target and the word above the hand.
 void FirstTimeHint::placeBesideTarget(double targetY) {
     const engine::ContentMetrics& metrics = engine.metrics();
     auto placeAt = [&](double side) {
-        engine.displayList.get(firstTimeHand)->y = targetY + side * handOffsetY * metrics.visibleHeight;
+        engine::Node& hand = *engine.displayList.get(firstTimeHand);
+        hand.y = targetY + side * handOffsetY * metrics.visibleHeight;
+        hand.rotation = side > 0.0 ? 0.0 : 180.0;
         for (engine::NodeHandle word : {firstTimeTapText, firstTimeTapBacking})
             engine.displayList.get(word)->y = targetY + side * textOffsetY * metrics.visibleHeight;
     };

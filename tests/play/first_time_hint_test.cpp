@@ -1,11 +1,16 @@
 #include "game/SceneNames.h"
 #include "game/play/FirstTimeHint.h"
 
+#include "game/image/Emoji1Sheet.h"
 #include "game/image/FirstGamePlaySheet.h"
+#include "game/play/arenaA/LayoutGeometry.h"
 #include "tests/support/PlayDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -23,17 +28,21 @@ struct Placement {
 
 class FirstTimeHintPlacement : public ::testing::TestWithParam<Placement> {};
 
+// Half the side of the largest board emoji: an emoji frame at the layouts' largest scale.
+const double largestEmojiHalfSize = game::arenaA::largeScale * game::emoji1Sheet().frame(1).untrimmedWidth() / 2.0;
+
 engine::DisplayList::Box worldBox(const engine::DisplayList& list, engine::NodeHandle handle) {
     const auto box = list.localBounds(*list.get(handle));
     const engine::Affine transform = list.worldTransform(handle);
-    const engine::Point topLeft = transform.apply({box->left, box->top});
-    const engine::Point bottomRight = transform.apply({box->right, box->bottom});
-    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    // A turned node's corners swap places: take the extremes.
+    const engine::Point a = transform.apply({box->left, box->top});
+    const engine::Point b = transform.apply({box->right, box->bottom});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 // A screen without a hint of its own hosts one aimed at a fixed point, so
 // any row can be tried.
-TEST_P(FirstTimeHintPlacement, HandAndWordStayOnTheScreenAndTheWordHasABacking) {
+TEST_P(FirstTimeHintPlacement, HandPointsAtTheTargetAndHandAndWordStayOnTheScreen) {
     const Placement& c = GetParam();
     PlayDriver driver(7, c.pixelWidth, c.pixelHeight);
     driver.enter(game::sceneNames::playScreenA2);
@@ -61,8 +70,22 @@ TEST_P(FirstTimeHintPlacement, HandAndWordStayOnTheScreenAndTheWordHasABacking) 
         EXPECT_LE(box.bottom, metrics.visibleY(1.0));
         EXPECT_EQ(list.get(part)->y < target.y, c.isAbove);
     }
-    // The word stands on a backing that covers it, not on the emoji beneath.
+    // The hand points at the target from either side, and the word's backing leaves it clear.
+    const engine::Affine handTransform = list.worldTransform(hand);
+    const engine::Point handCentre = handTransform.apply({0.0, 0.0});
+    const engine::Point fingertip = handTransform.apply({0.0, -1.0});
+    const double pointingX = fingertip.x - handCentre.x;
+    const double pointingY = fingertip.y - handCentre.y;
+    const double towardsX = target.x - handCentre.x;
+    const double towardsY = target.y - handCentre.y;
+    EXPECT_GT(pointingX * towardsX + pointingY * towardsY,
+              std::cos(std::numbers::pi / 4.0) * std::hypot(pointingX, pointingY) * std::hypot(towardsX, towardsY));
     const engine::DisplayList::Box backingBox = worldBox(list, backing);
+    const double reach = largestEmojiHalfSize;
+    EXPECT_TRUE(backingBox.bottom <= target.y - reach || backingBox.top >= target.y + reach ||
+                backingBox.right <= target.x - reach || backingBox.left >= target.x + reach);
+
+    // The word stands on a backing that covers it, not on the emoji beneath.
     const engine::DisplayList::Box wordBox = worldBox(list, word);
     EXPECT_GE(list.get(backing)->alpha, 0.7);
     EXPECT_LE(backingBox.left, wordBox.left);
