@@ -119,6 +119,13 @@ void DisplayList::setText(NodeHandle handle, const std::string& text) {
     measureText(*node);
 }
 
+void DisplayList::setFontSize(NodeHandle handle, double fontSize) {
+    Node* node = get(handle);
+    if (!node || node->kind != NodeKind::text || node->text.fontSize == fontSize) return;
+    node->text.fontSize = fontSize;
+    measureText(*node);
+}
+
 void DisplayList::measureText(Node& node) {
     const TextMeasurer::Size size = textMeasurer ? textMeasurer->measure(node.text) : estimateTextSize(node.text);
     node.width = size.width;

@@ -36,8 +36,9 @@ public:
     const Node* get(NodeHandle handle) const;
     bool isAlive(NodeHandle handle) const { return get(handle) != nullptr; }
 
-    // Changes a text's string and measures it again.
+    // Changes a text's string, or its size, and measures it again.
     void setText(NodeHandle handle, const std::string& text);
+    void setFontSize(NodeHandle handle, double fontSize);
     void setTextMeasurer(TextMeasurer* measurer) { textMeasurer = measurer; }
 
     void remove(NodeHandle handle);

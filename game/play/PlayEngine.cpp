@@ -1,5 +1,6 @@
 #include "game/play/PlayEngine.h"
 
+#include "engine/display/TextFit.h"
 #include "game/image/EmojiNumbering.h"
 #include "game/play/EmitterSets.h"
 #include "game/play/PlayPalette.h"
@@ -117,7 +118,8 @@ void PlayEngine::drawHud() {
         return engine.displayList.createText(sceneView, style, metrics.visibleX(x), metrics.visibleY(y));
     };
     playView.scoreText = text(std::to_string(playState.score), 90.0, 0.79, 0.07);
-    playView.gemNumberText = text(std::to_string(playState.gemNumber), 50.0, 0.9, 0.16);
+    playView.gemNumberText = text("", gemNumberSize, gemNumberOfVisible, 0.16);
+    showGemNumber();
     playView.levelNumberText =
         text(std::to_string(playState.levelNumber) + "/" + std::to_string(playState.totalLevels), 45.0, 0.15, 0.16);
     const double barHeight = 0.02 * metrics.contentWidth;
@@ -140,6 +142,13 @@ void PlayEngine::drawHud() {
         gem->y = metrics.visibleY(0.16);
         gem->xScale = gem->yScale = gemIconScale;
     }
+}
+
+void PlayEngine::showGemNumber() {
+    // Centred where it is, clear of the screen's edge by a hair.
+    const double room = 2.0 * (1.0 - gemNumberOfVisible - gemNumberMarginOfVisible) * engine.metrics().visibleWidth;
+    engine::setTextWithin(engine.displayList, playView.gemNumberText, std::to_string(playState.gemNumber),
+                          gemNumberSize, room);
 }
 
 void PlayEngine::dealFirstBoard() {

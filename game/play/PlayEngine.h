@@ -110,6 +110,8 @@ private:
     void wrongTap(BoardEmoji& emoji);
     void putUpTouchBlocker();
     void payLifeGems(int gems);
+    // Any balance stays wholly on the screen, at a smaller size where it must.
+    void showGemNumber();
     void giveTimeBonus(const TimeBonusGrant& bonus);
     void logLevelUp();
     void beginTimeOut();
@@ -126,6 +128,9 @@ private:
     engine::Node* node(engine::NodeHandle handle) { return engine.displayList.get(handle); }
 
     static constexpr double gemIconScale = 0.48;
+    static constexpr double gemNumberSize = 50.0;
+    static constexpr double gemNumberOfVisible = 0.9;  // centred there
+    static constexpr double gemNumberMarginOfVisible = 0.01;
     static constexpr double backdropRadius = 1.1;  // content heights
 
     GameContext& context;

@@ -143,7 +143,7 @@ void PlayEngine::payLifeGems(int gems) {
     if (gems <= 0) return;
     playState.gemNumber = engine::saturatingAdd(playState.gemNumber, gems);
     playState.currentPlayGemNumberEarned = engine::saturatingAdd(playState.currentPlayGemNumberEarned, gems);
-    engine.displayList.setText(playView.gemNumberText, std::to_string(playState.gemNumber));
+    showGemNumber();
     // A pulse still running would be the next one's start, leaving the icon enlarged.
     engine.tweens.cancel(gemPulse);
     if (engine::Node* gem = node(playView.gem)) gem->xScale = gem->yScale = gemIconScale;

@@ -1,22 +1,15 @@
-#include "BuildSettings.h"
-#include "engine/app/Engine.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/store/JsonStore.h"
 #include "game/SceneNames.h"
-#include "game/record/GameRecord.h"
-#include "game/record/RecordDefaults.h"
-#include "game/startup/Config.h"
-#include "game/startup/StartGame.h"
-#include "tests/support/ScreenPixels.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/GameWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
 
+using testing_support::GameWindow;
 using testing_support::ScreenPixels;
 
 constexpr int screenWidth = 1920;
@@ -49,33 +42,20 @@ class LandscapeWindow : public ::testing::Test {
 protected:
     // The whole game in a 1920x1080 window, opened on the case's scene.
     ScreenPixels show(const LandscapeCase& screen) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::JsonStore store(folder.path() / "data");
-        game::GameRecord record = game::buildDefaultRecord("01-02-2026", "3.1.1");
-        record.set(game::keys::consentPopUpShownOnce, true);
-        record.set(game::keys::gpgsDataFirstTime, false);
+        game::GameRecord record = GameWindow::settledRecord();
         record.set(game::keys::gameSettingsNightMode, screen.isNightMode);
-        record.save(store);
-
-        const game::DisplayConfig display = game::config(screenWidth, screenHeight);
-        engine::SdlBackend backend(engine::SdlBackendOptions::offscreen(
-            screenWidth, screenHeight, display.contentWidth, display.contentHeight, settings::assetDir));
-        column = backend.metrics().screenArea;
-        engine::Engine engine(backend, 5);
-        const std::unique_ptr<game::Game> game =
-            game::startGame(engine, {folder.path() / "data", folder.path() / "cloud", screen.scene, 5u});
-        engine.advance(3000);
+        window = std::make_unique<GameWindow>(screenWidth, screenHeight, record, screen.scene);
+        column = window->metrics().screenArea;
+        window->engine.advance(3000);
         if (screen.isPaused) {
-            engine.key({"back", "down"});
-            engine.key({"back", "up"});
-            engine.advance(1000);
+            window->engine.key({"back", "down"});
+            window->engine.key({"back", "up"});
+            window->engine.advance(1000);
         }
-        ScreenPixels shot = ScreenPixels::capture(backend, engine.displayList);
-        return shot;
+        return window->capture();
     }
 
-    testing_support::TempFolder folder;
+    std::unique_ptr<GameWindow> window;
     engine::PixelArea column;
 };
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/app/Engine.h"
+#include "engine/sdl/SdlBackend.h"
+#include "game/record/GameRecord.h"
+#include "game/startup/Game.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/TempFolder.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+// The whole game in an offscreen window of a device's pixel size, started
+// on a scene over a record of the test's making: what a player would see,
+// drawn and measured with the real fonts.
+class GameWindow final {
+public:
+    GameWindow(int pixelWidth, int pixelHeight, const game::GameRecord& record, const std::string& firstScene);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // A fresh record with the consent agreed to and the first sign-in done, so
+    // nothing stands in front of the scene.
+    static game::GameRecord settledRecord();
+
+    // Changes to the scene at once, with the run's params in `language`.
+    void go(const std::string& scene, const std::string& language);
+    ScreenPixels capture() { return ScreenPixels::capture(backend, engine.displayList); }
+    const engine::ContentMetrics& metrics() const { return backend.metrics(); }
+
+    // A text node showing exactly `text`, or nullptr.
+    const engine::Node* findText(std::string_view text) const;
+    // What a node covers in content units, its turn and its parents' included.
+    engine::DisplayList::Box contentBox(const engine::Node& node) const;
+    // The same box in device pixels.
+    engine::DisplayList::Box pixelBox(const engine::Node& node) const;
+
+    TempFolder folder;
+    bool isRecordWritten;
+    engine::SdlBackend backend;
+    engine::Engine engine;
+    std::unique_ptr<game::Game> game;
+};
+
+}  // namespace testing_support
