@@ -235,6 +235,12 @@ static bool isInside(const Node& node, const DisplayList::Box& box, Point local)
     return local.x >= box.left && local.x <= box.right && local.y >= box.top && local.y <= box.bottom;
 }
 
+static bool isInsideClip(const Node& node, const Affine& transform, Point point) {
+    if (!transform.isInvertible()) return false;
+    const Point local = transform.applyInverse(point);
+    return local.x >= 0.0 && local.x <= node.width && local.y >= 0.0 && local.y <= node.height;
+}
+
 void DisplayList::collectHits(NodeHandle handle, const Affine& parentTransform, Point point,
                               std::vector<NodeHandle>& hits) const {
     const Node* node = get(handle);
@@ -244,6 +250,7 @@ void DisplayList::collectHits(NodeHandle handle, const Affine& parentTransform, 
     const bool isShown = node->isVisible && node->alpha > 0.0;
     if (node->kind == NodeKind::group && !node->isVisible) return;
     const Affine transform = parentTransform.then(node->localTransform());
+    if (node->clipsChildren && !isInsideClip(*node, transform, point)) return;
     for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
         collectHits(*child, transform, point, hits);
     if (!isShown && !node->isHitTestable) return;

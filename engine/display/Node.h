@@ -37,6 +37,9 @@ struct Node {
     double anchorY = 0.5;
     bool isVisible = true;
     bool isHitTestable = false;  // takes touches while invisible
+    // Its children show and take touches only inside the box from (0, 0) to
+    // (width, height) of its own coordinates: a scroll view's frame.
+    bool clipsChildren = false;
 
     double width = 0.0;
     double height = 0.0;

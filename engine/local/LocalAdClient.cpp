@@ -1,6 +1,7 @@
 #include "engine/local/LocalAdClient.h"
 
 #include "engine/app/Engine.h"
+#include "engine/ui/ModalVeil.h"
 
 #include <algorithm>
 
@@ -71,10 +72,7 @@ void LocalAdClient::openVideo() {
     const ContentMetrics& metrics = engine.metrics();
     videoGroup = displayList.createGroup(engine.topLayer());
 
-    NodeHandle screen = displayList.createRect(videoGroup, metrics.visibleX(0.5), metrics.visibleY(0.5),
-                                               metrics.visibleWidth, metrics.visibleHeight);
-    displayList.get(screen)->fill = Paint::solid(screenColor);
-    displayList.get(screen)->onTouch = [](const TouchEvent&) { return true; };
+    addModalVeil(displayList, videoGroup, metrics, screenColor);
 
     TextStyle title;
     title.text = isPersonalised ? "Personalised advert" : "Advert";

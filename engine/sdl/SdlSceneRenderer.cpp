@@ -1,14 +1,17 @@
 #include "engine/sdl/SdlSceneRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* renderer, SdlTextCache& textCache, SdlImageLoader& images)
-    : shapes(renderer), sprites(renderer, textCache, images) {}
+    : renderer(renderer), shapes(renderer), sprites(renderer, textCache, images) {}
 
 void SdlSceneRenderer::draw(const DisplayList& displayList, const ContentMetrics& metrics) {
     // Content to device pixels; the visible area's origin lands on its screen
-    // area's corner. Nothing is clipped, so what lies beyond the visible area
-    // shows in the bars beside a landscape screen's column.
+    // area's corner. Only clipping groups clip, so what lies beyond the
+    // visible area shows in the bars beside a landscape screen's column.
     const Affine contentToPixels{metrics.scale,
                                  0.0,
                                  0.0,
@@ -26,7 +29,30 @@ void SdlSceneRenderer::drawNode(const DisplayList& displayList, NodeHandle handl
     if (alpha <= 0.0) return;
     const Affine toPixels = parentToPixels.then(node->localTransform());
     drawContent(displayList, *node, toPixels, alpha);
+    if (node->clipsChildren) {
+        drawChildrenClipped(displayList, *node, toPixels, alpha);
+        return;
+    }
     for (NodeHandle child : node->children) drawNode(displayList, child, toPixels, alpha);
+}
+
+// Frames are upright: a clip is the pixel box of the frame's corners, within any clip around it.
+void SdlSceneRenderer::drawChildrenClipped(const DisplayList& displayList, const Node& node, const Affine& toPixels,
+                                           double alpha) {
+    const Point a = toPixels.apply({0.0, 0.0});
+    const Point b = toPixels.apply({node.width, node.height});
+    const int left = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    const int top = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    SDL_Rect frame{left, top, static_cast<int>(std::lround(std::max(a.x, b.x))) - left,
+                   static_cast<int>(std::lround(std::max(a.y, b.y))) - top};
+    const std::optional<SDL_Rect> outer = clip;
+    if (outer && !SDL_IntersectRect(&*outer, &frame, &frame)) return;
+    if (frame.w <= 0 || frame.h <= 0) return;
+    clip = frame;
+    SDL_RenderSetClipRect(renderer, &frame);
+    for (NodeHandle child : node.children) drawNode(displayList, child, toPixels, alpha);
+    clip = outer;
+    SDL_RenderSetClipRect(renderer, outer ? &*outer : nullptr);
 }
 
 void SdlSceneRenderer::drawContent(const DisplayList& displayList, const Node& node, const Affine& toPixels,

@@ -32,6 +32,9 @@ ScrollView::ScrollView(Engine& engine, NodeHandle parent, const ScrollViewLayout
     Node& group = *displayList.get(state->group);
     group.x = layout.centreX - layout.width / 2.0;
     group.y = layout.centreY - layout.height / 2.0;
+    group.width = layout.width;
+    group.height = layout.height;
+    group.clipsChildren = true;
     state->content = displayList.createGroup(state->group);
     state->farEnd = {std::min(0.0, layout.width - layout.scrollWidth),
                      std::min(0.0, layout.height - layout.scrollHeight)};

@@ -23,7 +23,7 @@ struct ScrollViewLayout {
 
 // Drag the view, or fling it and it glides to a stop within its extent. A
 // touch that does not drag reaches the control under it, so buttons inside
-// still work.
+// still work. The content shows and takes touches only inside the view.
 class ScrollView final {
 public:
     ScrollView(Engine& engine, NodeHandle parent, const ScrollViewLayout& layout);

@@ -62,6 +62,20 @@ TEST_P(ScrollViewAlongAnAxis, ATapReachesTheButtonInside) {
     EXPECT_EQ(offset(), 0.0);
 }
 
+// Content beyond the view's end neither shows nor takes touches there.
+TEST_P(ScrollViewAlongAnAxis, AButtonBeyondTheViewsEndTakesNoTap) {
+    engine::Node& node = *engine.displayList.get(button.node());
+    (isHorizontal ? node.x : node.y) = 800.0;  // past the view's 600, so at 900 on the screen
+    touch(TouchPhase::began, 900);
+    touch(TouchPhase::ended, 900);
+    EXPECT_EQ(pressed, 0);
+
+    drag(400, 100, 10, 200);  // scrolled into the view
+    touch(TouchPhase::began, 600);
+    touch(TouchPhase::ended, 600);
+    EXPECT_EQ(pressed, 1);
+}
+
 // A finger that wanders across the axis is still a tap: the view cannot move that way.
 TEST_P(ScrollViewAlongAnAxis, AFingerWanderingAcrossTheAxisStillTaps) {
     touch(TouchPhase::began, 200, 500);

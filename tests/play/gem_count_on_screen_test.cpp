@@ -20,19 +20,6 @@ struct Shape {
 
 class GemCountOnScreen : public ::testing::TestWithParam<Shape> {};
 
-// The first node, depth first, that `matches`.
-template <typename Matches> const engine::Node* findNode(const GameWindow& window, Matches matches) {
-    std::vector<engine::NodeHandle> pending{window.engine.displayList.root()};
-    while (!pending.empty()) {
-        const engine::Node* node = window.engine.displayList.get(pending.back());
-        pending.pop_back();
-        if (!node) continue;
-        if (matches(*node)) return node;
-        pending.insert(pending.end(), node->children.begin(), node->children.end());
-    }
-    return nullptr;
-}
-
 TEST_P(GemCountOnScreen, AnyBalanceStaysOnTheScreenBesideItsIcon) {
     for (int balance : {20, 99999, 100000, std::numeric_limits<int>::max()}) {
         SCOPED_TRACE(balance);
@@ -43,10 +30,10 @@ TEST_P(GemCountOnScreen, AnyBalanceStaysOnTheScreenBesideItsIcon) {
 
         // The first board pays a few gems on top: the count is the text at the count's place.
         const engine::Point place{window.metrics().visibleX(0.9), window.metrics().visibleY(0.16)};
-        const engine::Node* count = findNode(window, [&](const engine::Node& node) {
+        const engine::Node* count = window.findNode([&](const engine::Node& node) {
             return node.kind == engine::NodeKind::text && node.x == place.x && node.y == place.y;
         });
-        const engine::Node* icon = findNode(window, [](const engine::Node& node) {
+        const engine::Node* icon = window.findNode([](const engine::Node& node) {
             return node.sheet && node.sheet->info == &game::playScreenExtrasSheet() && node.frame == 1;
         });
         ASSERT_NE(count, nullptr);

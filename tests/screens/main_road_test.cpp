@@ -61,7 +61,28 @@ protected:
         const engine::Node* node = findNode(id);
         return node ? node->alpha : -1.0;
     }
+    // A play button beyond the screen's side is first dragged into view with
+    // the menu's strip, held still before the lift so it does not glide.
+    void scrollIntoView(const std::string& id) {
+        if (current() != game::sceneNames::menuScreen) return;
+        const engine::ContentMetrics& metrics = engine.metrics();
+        for (int drag = 0; drag < 6; ++drag) {
+            const std::optional<engine::Point> at = find(id);
+            if (!at || (at->x >= metrics.visibleX(0.1) && at->x <= metrics.visibleX(0.9))) return;
+            const double from = metrics.visibleX(0.5);
+            const double by = (at->x > from ? -0.5 : 0.5) * metrics.visibleWidth;
+            engine.touch(engine::TouchPhase::began, 1, from, at->y);
+            for (int k = 1; k <= 10; ++k) {
+                engine.step(frameMs);
+                engine.touch(engine::TouchPhase::moved, 1, from + by * k / 10, at->y);
+            }
+            engine.advance(200);
+            engine.touch(engine::TouchPhase::ended, 1, from + by, at->y);
+            engine.step(frameMs);
+        }
+    }
     bool tap(const std::string& id) {
+        scrollIntoView(id);
         const std::optional<engine::Point> at = find(id);
         if (!at) return false;
         engine.touch(engine::TouchPhase::began, 1, at->x, at->y);

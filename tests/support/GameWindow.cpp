@@ -53,16 +53,26 @@ void GameWindow::go(const std::string& scene, const std::string& language) {
                             game->context().sceneParams().set("languagePref", language));
 }
 
-const engine::Node* GameWindow::findText(std::string_view text) const {
+const engine::Node* GameWindow::findNode(const std::function<bool(const engine::Node&)>& matches) const {
     std::vector<engine::NodeHandle> pending{engine.displayList.root()};
     while (!pending.empty()) {
         const engine::Node* node = engine.displayList.get(pending.back());
         pending.pop_back();
         if (!node) continue;
-        if (node->kind == engine::NodeKind::text && node->text.text == text) return node;
+        if (matches(*node)) return node;
         pending.insert(pending.end(), node->children.begin(), node->children.end());
     }
     return nullptr;
+}
+
+const engine::Node* GameWindow::findText(std::string_view text) const {
+    return findNode([text](const engine::Node& node) {
+        return node.kind == engine::NodeKind::text && node.text.text == text;
+    });
+}
+
+const engine::Node* GameWindow::findControl(std::string_view id) const {
+    return findNode([id](const engine::Node& node) { return node.id == id && (node.onTouch || node.onTap); });
 }
 
 engine::DisplayList::Box GameWindow::contentBox(const engine::Node& node) const {

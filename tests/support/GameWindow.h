@@ -7,6 +7,7 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TempFolder.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,8 +33,10 @@ public:
     ScreenPixels capture() { return ScreenPixels::capture(backend, engine.displayList); }
     const engine::ContentMetrics& metrics() const { return backend.metrics(); }
 
-    // A text node showing exactly `text`, or nullptr.
+    // The first node, depth first, that `matches`, or nullptr.
+    const engine::Node* findNode(const std::function<bool(const engine::Node&)>& matches) const;
     const engine::Node* findText(std::string_view text) const;
+    const engine::Node* findControl(std::string_view id) const;
     // What a node covers in content units, its turn and its parents' included.
     engine::DisplayList::Box contentBox(const engine::Node& node) const;
     // The same box in device pixels.
