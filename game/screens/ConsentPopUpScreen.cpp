@@ -31,6 +31,9 @@ constexpr double sectionPadding = 36.0;
 constexpr double rowGap = 22.0;
 constexpr double switchHeight = engine::OnOffSwitch::trackHeight;
 constexpr double switchHalfWidth = engine::OnOffSwitch::trackWidth / 2.0;
+// Long paragraphs step down to fit above the agree button, never below the smallest readable size.
+constexpr double paragraphSize = 27.0;
+constexpr double smallestParagraphSize = 20.0;
 constexpr double agreeOfVisible = 0.9;
 constexpr double agreeHeight = 100.0;
 constexpr double policyRowOfVisible = 1.12;
@@ -85,7 +88,47 @@ void ConsentPopUpScreen::show(engine::Phase phase, const engine::SceneParams& pa
     build();
 }
 
+const std::array<ConsentPopUpScreen::Section, 2>& ConsentPopUpScreen::sections() {
+    static constexpr std::array<Section, 2> both{{
+        {"Advertisement", "advertisement-para", "adToggle", &ConsentPopUpScreen::adToggle, "adPartnerPrivacy",
+         settings::adPartnerPrivacyUrl, {0.75, 0.88, 1.0, bandAlpha}},
+        {"Measurement", "measurement-para", "measureToggle", &ConsentPopUpScreen::measureToggle,
+         "measurementPartnerPrivacy", settings::measurementPartnerPrivacyUrl, {1.0, 0.95, 0.7, bandAlpha}},
+    }};
+    return both;
+}
+
+// The agree button stays near the bottom of the first screenful: where the
+// paragraphs would reach it, they take the largest smaller size that fits.
 void ConsentPopUpScreen::build() {
+    const double agreeTop = context.engine.metrics().visibleY(agreeOfVisible) - agreeHeight / 2.0;
+    double lowestY = layOutTexts(paragraphSize);
+    if (lowestY > agreeTop) lowestY = layOutTexts(fittingParagraphSize(lowestY - agreeTop));
+    addAgreeButton(lowestY);
+    addPolicyButtons();
+}
+
+double ConsentPopUpScreen::fittingParagraphSize(double excess) const {
+    engine::TextMeasurer& measurer = context.engine.backend.textMeasurer();
+    auto paragraphsHeight = [&](double size) {
+        double height = 0.0;
+        for (const Section& section : sections()) height += measurer.measure(paragraphStyle(section, size)).height;
+        return height;
+    };
+    const double fullHeight = paragraphsHeight(paragraphSize);
+    double size = paragraphSize;
+    while (size > smallestParagraphSize && fullHeight - paragraphsHeight(size) < excess) size -= 1.0;
+    return size;
+}
+
+engine::TextStyle ConsentPopUpScreen::paragraphStyle(const Section& section, double size) const {
+    engine::TextStyle paragraph =
+        textStyle(std::string(translate(section.paragraphKey, passedOn.languagePref)), size, passedOn.languagePref);
+    paragraph.wrapWidth = textWidthOfVisible * context.engine.metrics().visibleWidth - 2.0 * sectionPadding;
+    return paragraph;
+}
+
+double ConsentPopUpScreen::layOutTexts(double paragraphFontSize) {
     engine::Engine& engine = context.engine;
     const engine::ContentMetrics& metrics = engine.metrics();
     engine.displayList.remove(visit);
@@ -101,16 +144,10 @@ void ConsentPopUpScreen::build() {
     pageNode.x = -left;
     pageNode.y = 0.0;
 
-    static constexpr std::array<Section, 2> sections{{
-        {"Advertisement", "advertisement-para", "adToggle", &ConsentPopUpScreen::adToggle, "adPartnerPrivacy",
-         settings::adPartnerPrivacyUrl, {0.75, 0.88, 1.0, bandAlpha}},
-        {"Measurement", "measurement-para", "measureToggle", &ConsentPopUpScreen::measureToggle,
-         "measurementPartnerPrivacy", settings::measurementPartnerPrivacyUrl, {1.0, 0.95, 0.7, bandAlpha}},
-    }};
     double y = addHeader(metrics.visibleY(headerTopOfVisible)) + gapOfVisible * metrics.visibleHeight;
-    for (const Section& section : sections) y = addSection(section, y) + gapOfVisible * metrics.visibleHeight;
-    addAgreeButton(y);
-    addPolicyButtons();
+    for (const Section& section : sections())
+        y = addSection(section, paragraphFontSize, y) + gapOfVisible * metrics.visibleHeight;
+    return y;
 }
 
 double ConsentPopUpScreen::addHeader(double top) {
@@ -124,7 +161,7 @@ double ConsentPopUpScreen::addHeader(double top) {
 }
 
 // Returns the bottom of the section's band.
-double ConsentPopUpScreen::addSection(const Section& section, double top) {
+double ConsentPopUpScreen::addSection(const Section& section, double paragraphFontSize, double top) {
     engine::Engine& engine = context.engine;
     engine::DisplayList& displayList = engine.displayList;
     const engine::ContentMetrics& metrics = engine.metrics();
@@ -154,11 +191,9 @@ double ConsentPopUpScreen::addSection(const Section& section, double top) {
          [this, address] { openWebLink(context.engine, address, WebLinkMode::askFirst); }});
     double y = placeFromTop(displayList, link, rowY + switchHeight / 2.0 + rowGap);
 
-    engine::TextStyle paragraph =
-        textStyle(std::string(translate(section.paragraphKey, language)), 27.0, language);
-    paragraph.wrapWidth = textWidthOfVisible * metrics.visibleWidth - 2.0 * sectionPadding;
-    y = placeFromTop(displayList, displayList.createText(page, paragraph, metrics.visibleX(0.5), 0.0), y + rowGap) +
-        sectionPadding;
+    const engine::NodeHandle paragraph =
+        displayList.createText(page, paragraphStyle(section, paragraphFontSize), metrics.visibleX(0.5), 0.0);
+    y = placeFromTop(displayList, paragraph, y + rowGap) + sectionPadding;
 
     engine::Node& bandNode = *displayList.get(band);
     bandNode.anchorY = 0.0;
@@ -166,7 +201,7 @@ double ConsentPopUpScreen::addSection(const Section& section, double top) {
     return y;
 }
 
-// Near the bottom of the first screenful, or lower when long texts reach there.
+// Near the bottom of the first screenful; lower only if the smallest paragraphs still reached there.
 void ConsentPopUpScreen::addAgreeButton(double lowestY) {
     const engine::ContentMetrics& metrics = context.engine.metrics();
     engine::TextStyle label =

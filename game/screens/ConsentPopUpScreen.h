@@ -5,6 +5,8 @@
 #include "game/context/GameContext.h"
 #include "game/cloud/CloudSlot.h"
 
+#include <array>
+
 namespace game {
 
 // `consentPopUpScreen` asks for two consents, to personalised adverts and
@@ -21,9 +23,15 @@ public:
 
 private:
     struct Section;
+    static const std::array<Section, 2>& sections();
     void build();
+    // Header and both sections; returns where the agree button may start.
+    double layOutTexts(double paragraphFontSize);
+    // The paragraph size at which both paragraphs are `excess` shorter in all.
+    double fittingParagraphSize(double excess) const;
+    engine::TextStyle paragraphStyle(const Section& section, double size) const;
     double addHeader(double top);
-    double addSection(const Section& section, double top);
+    double addSection(const Section& section, double paragraphFontSize, double top);
     void addAgreeButton(double lowestY);
     void addPolicyButtons();
     void agree();

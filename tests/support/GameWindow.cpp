@@ -65,6 +65,13 @@ const engine::Node* GameWindow::findNode(const std::function<bool(const engine::
     return nullptr;
 }
 
+void GameWindow::forEachNode(const std::function<void(const engine::Node&)>& visit) const {
+    findNode([&visit](const engine::Node& node) {
+        visit(node);
+        return false;
+    });
+}
+
 const engine::Node* GameWindow::findText(std::string_view text) const {
     return findNode([text](const engine::Node& node) {
         return node.kind == engine::NodeKind::text && node.text.text == text;

@@ -35,6 +35,7 @@ public:
 
     // The first node, depth first, that `matches`, or nullptr.
     const engine::Node* findNode(const std::function<bool(const engine::Node&)>& matches) const;
+    void forEachNode(const std::function<void(const engine::Node&)>& visit) const;
     const engine::Node* findText(std::string_view text) const;
     const engine::Node* findControl(std::string_view id) const;
     // What a node covers in content units, its turn and its parents' included.
