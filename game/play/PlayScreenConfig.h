@@ -59,9 +59,9 @@ struct PlayScreenConfig {
     // a single correct tap keeps its emoji counter.
     bool savesUncountedGames = false;
 
-    constexpr bool isFullArena() const { return resumeKeys != nullptr; }
+    bool isFullArena() const { return resumeKeys != nullptr; }
     // A counted game's scores and achievements, while signed in.
-    constexpr bool reportsToGameService() const { return isFullArena(); }
+    bool reportsToGameService() const { return isFullArena(); }
     int totalLevels() const;
 };
 

@@ -79,37 +79,32 @@ const std::array<StatRow, 7> rows{{
 // The outer columns stand this far in from the edges; the others share the room between evenly.
 constexpr double outerColumnOfVisible = 0.15;
 
-constexpr double columnOfVisible(std::size_t column) {
-    if (fullArenaCount == 1) return 0.5;
-    const double step = (1.0 - 2.0 * outerColumnOfVisible) / static_cast<double>(fullArenaCount - 1);
-    return outerColumnOfVisible + step * static_cast<double>(column);
-}
-
-constexpr std::array<ScoreboardArena, fullArenaCount> arenasOfTheTable() {
-    std::array<ScoreboardArena, fullArenaCount> found{};
-    std::size_t k = 0;
+std::vector<ScoreboardArena> arenasOfTheTable() {
+    std::vector<ScoreboardArena> found;
     for (const PlayScreenConfig& screen : playScreens)
-        if (screen.isFullArena()) {
-            found[k] = {&screen, columnOfVisible(k)};
-            ++k;
-        }
+        if (screen.isFullArena()) found.push_back({&screen, 0.5});
+    if (found.size() > 1) {
+        const double step = (1.0 - 2.0 * outerColumnOfVisible) / static_cast<double>(found.size() - 1);
+        for (std::size_t k = 0; k < found.size(); ++k)
+            found[k].columnOfVisible = outerColumnOfVisible + step * static_cast<double>(k);
+    }
     return found;
 }
 
-constexpr std::array<ScoreboardArena, fullArenaCount> arenas = arenasOfTheTable();
+const std::vector<ScoreboardArena> arenas = arenasOfTheTable();
 
 }  // namespace
 
 std::string ScoreboardArena::resetId() const { return "resetArena" + std::string(screen->arena->label); }
 
-const std::array<ScoreboardArena, fullArenaCount>& scoreboardArenas() { return arenas; }
+const std::vector<ScoreboardArena>& scoreboardArenas() { return arenas; }
 
 void resetArena(GameRecord& record, const ScoreboardArena& arena) {
     writeResumeDefaults(record, *arena.screen->resumeKeys);
 }
 
-std::array<bool, fullArenaCount> shownStars(const GameRecord& record) {
-    std::array<bool, fullArenaCount> shown{};
+std::vector<bool> shownStars(const GameRecord& record) {
+    std::vector<bool> shown(arenas.size());
     bool isChainUnbroken = true;
     for (std::size_t k = 0; k < arenas.size(); ++k) {
         isChainUnbroken = isChainUnbroken && record.get(arenas[k].screen->completionFlagKey);

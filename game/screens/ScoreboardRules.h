@@ -3,17 +3,13 @@
 #include "game/play/PlayScreenList.h"
 #include "game/record/GameRecord.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
-
-// One column per full arena of the play-screen table, left to right in its order.
-inline constexpr std::size_t fullArenaCount =
-    static_cast<std::size_t>(std::ranges::count_if(playScreens, &PlayScreenConfig::isFullArena));
 
 // A full arena as the scoreboard's level line and reset buttons show it.
 struct ScoreboardArena {
@@ -22,14 +18,15 @@ struct ScoreboardArena {
 
     std::string resetId() const;
 };
-const std::array<ScoreboardArena, fullArenaCount>& scoreboardArenas();
+// One column per full arena of the play-screen table, left to right in its order.
+const std::vector<ScoreboardArena>& scoreboardArenas();
 
 // Puts the arena's saved game back to a new record's.
 void resetArena(GameRecord& record, const ScoreboardArena& arena);
 
 // The stars follow the columns' chain: an arena's star shows only when it and
 // every arena to its left are completed. An arena whose star does not show blinks.
-std::array<bool, fullArenaCount> shownStars(const GameRecord& record);
+std::vector<bool> shownStars(const GameRecord& record);
 
 // "12 / 19": the highest level reached over the arena's level count.
 std::string levelLine(const GameRecord& record, const ScoreboardArena& arena);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(MostCrushed, FreePlacesGoToTheLowestNumbersAndNothingPast240Counts) {
 TEST(StarChain, AStarShowsOnlyWhenEveryArenaBeforeItIsCompleted) {
     struct Case {
         bool a, b, c;
-        std::array<bool, 3> shown;
+        std::vector<bool> shown;
     };
     const Case cases[] = {
         {false, false, false, {false, false, false}}, {true, false, false, {true, false, false}},
