@@ -13,6 +13,9 @@ class GameService {
 public:
     virtual ~GameService() = default;
 
+    // False only for the stand-in of a platform without the service.
+    virtual bool exists() const { return true; }
+
     // `isError`, `phase` ("logged in" / "logged out") and whatever else the service reports.
     using SignInListener = std::function<void(const nlohmann::json& result)>;
     struct SlotOpenResult {

@@ -3,7 +3,7 @@
 namespace game {
 
 bool isSignedIn(const GameContext& context, const GameRecord& record) {
-    return context.globalData.gameService != nullptr && record.get(keys::gpgsDataUserPref) == "logged in";
+    return context.globalData.gameService->exists() && record.get(keys::gpgsDataUserPref) == "logged in";
 }
 
 void openCloudSlot(GameContext& context, engine::GameService::SlotOpenListener listener) {

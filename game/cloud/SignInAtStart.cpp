@@ -8,15 +8,15 @@
 namespace game {
 
 void signInAtStart(GameContext& context, GameRecord& record) {
-    engine::GameService* service = context.globalData.gameService;
-    if (service == nullptr) return;
+    engine::GameService& service = *context.globalData.gameService;
+    if (!service.exists()) return;
     auto listener = [&context](const nlohmann::json& result) { onStartupSignInResult(context, result); };
     if (record.get(keys::gpgsDataFirstTime)) {
-        service->signIn(true, listener);
+        service.signIn(true, listener);
         record.set(keys::gpgsDataFirstTime, false);
         record.save(*context.globalData.recordStore);
     } else if (record.get(keys::gpgsDataUserPref) == "logged in") {
-        service->signIn(false, listener);
+        service.signIn(false, listener);
     }
 }
 

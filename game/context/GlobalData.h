@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/services/AdClient.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/GameService.h"
+#include "engine/null/NullServices.h"
 #include "engine/store/JsonStore.h"
 
 #include <string>
@@ -11,17 +9,17 @@ namespace game {
 
 class Toast;
 
-// The table every module shares, filled once by start-up. Clients that a
-// platform lacks stay null; callers check before every use.
+// The table every module shares, filled once by start-up. The service
+// clients are never null: one a platform lacks is a stand-in that does nothing.
 struct GlobalData {
-    engine::AdClient* adClient = nullptr;
+    engine::AdClient* adClient = &engine::noAdClient();
     Toast* toast = nullptr;
     engine::JsonStore* recordStore = nullptr;
     std::string snapshotFileName = "BlipbashGameData";
     std::string adAppKey;  // a secret of the build: never logged or shown
     bool shownRewardedAds = false;
-    engine::Analytics* analytics = nullptr;
-    engine::GameService* gameService = nullptr;
+    engine::Analytics* analytics = &engine::noAnalytics();
+    engine::GameService* gameService = &engine::noGameService();
 };
 
 }  // namespace game

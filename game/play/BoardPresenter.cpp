@@ -13,9 +13,9 @@ constexpr const char* missingEmojiText =
 
 }  // namespace
 
-void cancelBoardSceneTweens(engine::Tweens& tweens, const std::string& ownTag) {
-    tweens.cancelTag(emojiTag);
-    tweens.cancelTag(ownTag);
+void cancelBoardSceneTweens(engine::Tweens& tweens, const BoardTags& tags) {
+    tweens.cancelTag(tags.paused);
+    tweens.cancelTag(tags.own);
 }
 
 BoardPresenter::BoardPresenter(engine::Engine& engine, engine::NodeHandle view, std::string ownTag,

@@ -7,15 +7,24 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
-// The tag of a board screen's tweens that a pause freezes.
-inline constexpr const char* emojiTag = "emojiTag";
+// The tags of one board screen's tweens, both made from its scene name so
+// that no other screen's pause or cancel reaches them: `paused` marks what a
+// pause freezes (the emoji's loops, the dial, the disc's growth), `own` what
+// runs on through a pause.
+struct BoardTags {
+    explicit BoardTags(std::string_view sceneName) : own(sceneName), paused(own + ".emojiTag") {}
 
-// Every tween a board screen started: those a pause freezes and those
-// under its own tag. Other owners' tweens run on.
-void cancelBoardSceneTweens(engine::Tweens& tweens, const std::string& ownTag);
+    std::string own;
+    std::string paused;
+};
+
+// Every tween the board screen started, under either of its tags. Other
+// owners' tweens run on.
+void cancelBoardSceneTweens(engine::Tweens& tweens, const BoardTags& tags);
 
 // An emoji number's picture on a screen's sheets.
 struct EmojiImage {

@@ -31,7 +31,7 @@ GameRecord recordGameAtRemoval(const PlayScreenConfig& config, const GameChanges
     if (!writesSomething) return record;
     applyGameChanges(record, config, changes);
     if (services.store) record.save(*services.store);
-    if (!changes.countedGame || !config.reportsToGameService() || !services.gameService || !services.isSignedIn)
+    if (!changes.countedGame || !config.reportsToGameService() || !services.isSignedIn)
         return record;
     submitLeaderboardScores(*services.gameService, record);
     reportAchievements(*services.gameService, config, record, *changes.countedGame);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/GameService.h"
+#include "engine/null/NullServices.h"
 #include "engine/store/JsonStore.h"
 #include "game/play/GameStart.h"
 #include "game/play/GameStatistics.h"
@@ -27,7 +27,7 @@ using RecordUploader = std::function<void(const GameRecord& record)>;
 
 struct EndOfGameServices {
     engine::JsonStore* store = nullptr;
-    engine::GameService* gameService = nullptr;
+    engine::GameService* gameService = &engine::noGameService();
     bool isSignedIn = false;  // as the record read at create said
     RecordUploader uploadRecordToCloud;
 };

@@ -18,11 +18,11 @@ PlayEngine::PlayEngine(GameContext& context, const PlayScreenConfig& config, con
       config(config),
       dealer(dealer),
       motions(motions),
-      ownTag(config.sceneName),
+      tags(config.sceneName),
       sceneView(view),
       sheets(std::move(sheets)),
       settings(settings),
-      presenter(context.engine, view, ownTag, {emojiBoard, target, playView.targetEmojiImage}, boardLook(),
+      presenter(context.engine, view, tags.own, {emojiBoard, target, playView.targetEmojiImage}, boardLook(),
                 [this](const engine::TouchEvent& event) { return emojiTapped(event); }) {
     playState.gemNumber = settings.lifeGems;
     playState.currentHighestScore = settings.highestScore;
@@ -55,7 +55,7 @@ void PlayEngine::start(const GameStart& start, std::string language, std::functi
 
 void PlayEngine::stop() {
     engine.backend.sound().stopAll();
-    cancelBoardSceneTweens(engine.tweens, ownTag);
+    cancelBoardSceneTweens(engine.tweens, tags);
     tapSound.reset();
     cancelTimers();
 }
@@ -76,7 +76,7 @@ void PlayEngine::drawBackdrop() {
     regrowNearDisc(engine::Easing::outCubic);
 
     starCount = engine.random.between(24, 40);
-    playView.backgroundStars = drawStarField(engine, playView.starGroup, sheets.shared, starField(), ownTag);
+    playView.backgroundStars = drawStarField(engine, playView.starGroup, sheets.shared, starField(), tags.own);
 }
 
 void PlayEngine::rearrangeStars() {
@@ -90,7 +90,7 @@ void PlayEngine::rearrangeStars() {
         drift.values = {{engine::TweenProperty::x, xs[k]}, {engine::TweenProperty::y, ys[k]}};
         drift.time = config.arena->starDriftTime;
         drift.easing = engine::Easing::outExpo;
-        drift.tag = ownTag;
+        drift.tag = tags.own;
         engine.tweens.to(playView.backgroundStars[k], std::move(drift));
     }
 }
@@ -190,7 +190,7 @@ void PlayEngine::removeSecondsText() {
 }
 
 void PlayEngine::pauseGame() {
-    engine.tweens.pauseTag(emojiTag);
+    engine.tweens.pauseTag(tags.paused);
     for (engine::TimerHandle timer : {playState.countDownTimer, playState.circularShrinkingGreenToRedTransitionTimer,
                                       playState.gameLoopTimer, playState.tableCheckTimer})
         engine.timers.pause(timer);
@@ -200,7 +200,7 @@ void PlayEngine::pauseGame() {
 
 void PlayEngine::resumeGame() {
     engine.backend.device().setLowProfileBars();
-    engine.tweens.resumeTag(emojiTag);
+    engine.tweens.resumeTag(tags.paused);
     for (engine::TimerHandle timer : {playState.gameLoopTimer, playState.countDownTimer, playState.tableCheckTimer,
                                       playState.circularShrinkingGreenToRedTransitionTimer})
         engine.timers.resume(timer);

@@ -138,8 +138,7 @@ private:
     const PlayScreenConfig& config;
     const BoardDealer& dealer;
     const MotionTable& motions;
-    // Carried by the screen's tweens that a pause leaves running.
-    const std::string ownTag;
+    const BoardTags tags;
     engine::NodeHandle sceneView;
     PlaySheets sheets;
     PlaySettings settings;

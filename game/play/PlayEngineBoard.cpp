@@ -24,7 +24,7 @@ void PlayEngine::drawEmoji(std::optional<int> emojiNumber, const EmojiPlacement&
             turn.isDelta = true;
         else
             turn.easing = engine::Easing::continuousLoop;
-        turn.tag = emojiTag;
+        turn.tag = tags.paused;
         engine.tweens.to(emoji->object, std::move(turn));
     }
     emojiEffects(*emoji, slot);
@@ -40,7 +40,7 @@ void PlayEngine::emojiEffects(BoardEmoji& emoji, const EmojiPlacement& slot) {
         tween.time = loop.period;
         tween.iterations = engine::Tween::endless;
         tween.easing = engine::Easing::continuousLoop;
-        tween.tag = emojiTag;
+        tween.tag = tags.paused;
         tween.delay = loop.delay;
         presenter.addEffect(emoji, std::move(tween));
     }
@@ -64,7 +64,7 @@ void PlayEngine::regrowNearDisc(engine::Easing easing) {
     grow.values = {{engine::TweenProperty::radius, backdropRadius * engine.metrics().contentHeight}};
     grow.time = 1200.0;
     grow.easing = easing;
-    grow.tag = emojiTag;
+    grow.tag = tags.paused;
     grow.onComplete = [this] {
         showBackdropBars(engine.displayList, playView.nearbackgroundCircle, true);
         leaveOutCoveredFarDisc();
@@ -121,7 +121,7 @@ void PlayEngine::gameLevels() {
         grow.values = {{engine::TweenProperty::width, *plan.progressWidth}};
         grow.time = 500.0;
         grow.easing = engine::Easing::inOutBack;
-        grow.tag = ownTag;
+        grow.tag = tags.own;
         engine.tweens.to(playView.progressLevelRect, std::move(grow));
     }
     const engine::Color base = backdropBaseColor(settings.nightMode);
@@ -152,7 +152,7 @@ void PlayEngine::payLifeGems(int gems) {
     pulse.easing = engine::Easing::continuousLoop;
     pulse.time = gems == 1 ? 500.0 : 700.0;
     pulse.iterations = gems == 1 ? 1 : 2;
-    pulse.tag = ownTag;
+    pulse.tag = tags.own;
     gemPulse = engine.tweens.to(playView.gem, std::move(pulse));
 }
 
@@ -169,9 +169,8 @@ void PlayEngine::giveTimeBonus(const TimeBonusGrant& bonus) {
 }
 
 void PlayEngine::logLevelUp() {
-    engine::Analytics* analytics = context.globalData.analytics;
-    if (!settings.analyticsConsent || !analytics) return;
-    analytics->logEvent("level_up", {{"level", playState.levelNumber}});
+    if (!settings.analyticsConsent) return;
+    context.globalData.analytics->logEvent("level_up", {{"level", playState.levelNumber}});
 }
 
 void PlayEngine::emojiTargetFinder() {

@@ -39,7 +39,7 @@ void PlayEngine::circularShrinkingTimer() {
     shrink.values = {{engine::TweenProperty::radius, dial.minorRadiusOfCircle}};
     shrink.time = dial.transitionTiming;
     shrink.easing = engine::Easing::continuousLoop;
-    shrink.tag = emojiTag;
+    shrink.tag = tags.paused;
     shrinkingTimerTransition = engine.tweens.to(playView.timerCircle, std::move(shrink));
     colorToRed(green.r, green.g, green.b, dial.transitionTiming);
 }
@@ -83,7 +83,7 @@ void PlayEngine::beginTimeOut() {
     grow.values = {{engine::TweenProperty::xScale, 27.0}, {engine::TweenProperty::yScale, 27.0},
                    {engine::TweenProperty::alpha, 0.9}};
     grow.time = 2000.0;
-    grow.tag = ownTag;
+    grow.tag = tags.own;
     grow.onComplete = [this] { leaveToGameOver(); };
     engine.tweens.to(playView.timerCircle, std::move(grow));
 }
@@ -91,7 +91,7 @@ void PlayEngine::beginTimeOut() {
 void PlayEngine::congratulate() {
     if (playState.hasLeft) return;
     playState.isEnding = true;
-    cancelBoardSceneTweens(engine.tweens, ownTag);
+    cancelBoardSceneTweens(engine.tweens, tags);
     engine::SceneParams params = baseSceneParams(playState.language, sheets.shared);
     params.set("fromScore", static_cast<double>(playState.score));
     leaveTo(sceneNames::congratScreen, std::move(params));

@@ -77,7 +77,7 @@ void PlayEngine::particleEmitOnTap(double x, double y) {
     removal.values = {{engine::TweenProperty::alpha, 0.0}};
     removal.time = 0.0;
     removal.delay = 1500.0;
-    removal.tag = ownTag;
+    removal.tag = tags.own;
     removal.onComplete = [this, burst] { engine.displayList.remove(burst); };
     engine.tweens.to(burst, std::move(removal));
 }
@@ -100,7 +100,7 @@ void PlayEngine::leaveToGameOver() {
         return;
     }
     engine.displayList.remove(playView.transparentRect);
-    cancelBoardSceneTweens(engine.tweens, ownTag);
+    cancelBoardSceneTweens(engine.tweens, tags);
     leaveTo(sceneNames::gameOverScreen, gameOverParams());
 }
 

@@ -40,9 +40,8 @@ void PlayScreen::create(const engine::SceneParams& params) {
 
 void PlayScreen::show(engine::Phase phase, const engine::SceneParams& params) {
     if (phase == engine::Phase::did) {
-        engine::Analytics* analytics = context.globalData.analytics;
-        if (analytics && record.get(keys::consentDataGoogleAnalytics))
-            analytics->setCurrentScreen(std::string(config.sceneName));
+        if (record.get(keys::consentDataGoogleAnalytics))
+            context.globalData.analytics->setCurrentScreen(std::string(config.sceneName));
         return;
     }
     std::optional<SavedGame> saved;

@@ -251,7 +251,7 @@ void ConsentPopUpScreen::agree() {
     record->set(keys::consentDataAppodealDate, today);
     record->set(keys::consentDataGoogleAnalytics, measureToggle);
     record->set(keys::consentDataGoogleAnalyticsDate, today);
-    if (measureToggle && context.globalData.analytics) context.globalData.analytics->start();
+    if (measureToggle) context.globalData.analytics->start();
     saveScreenRecord(context.globalData, *record);
     uploadRecordToCloud(context, record);
     context.engine.scenes.gotoScene(sceneNames::menuScreen, engine::SceneEffect::fromBottom, 500,

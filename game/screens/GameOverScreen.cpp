@@ -137,11 +137,10 @@ void GameOverScreen::revive() {
     applyRevive(record, ended.lifeGems - price.lifeGems, addedByTheEndedGame);
     saveScreenRecord(context.globalData, record);
 
-    engine::GameService* service = context.globalData.gameService;
-    if (service && record.get(keys::gpgsDataUserPref) == "logged in") {
+    if (record.get(keys::gpgsDataUserPref) == "logged in") {
         for (const Achievement& spent :
              {achievement::lifeGemsSpentFirst, achievement::lifeGemsSpentSecond, achievement::lifeGemsSpentThird})
-            service->incrementAchievement(std::string(spent.id), price.lifeGems);
+            context.globalData.gameService->incrementAchievement(std::string(spent.id), price.lifeGems);
     }
 
     engine::SceneParams params = passedOn.sceneParams();

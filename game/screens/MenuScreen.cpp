@@ -111,9 +111,8 @@ void MenuScreen::addBottomButtons(const GameRecord& record) {
         node.xScale = node.yScale = bottomButtonScale;
         if (std::string_view(row[k].id) == "showRewardedAdsButton") rewardedVideoButton = button;
     }
-    const engine::AdClient* adClient = context.globalData.adClient;
     rewardedVideoButton->setEnabled(isRewardedVideoButtonEnabled(record.get(keys::consentPopUpShownOnce),
-                                                                 adClient && adClient->isLoaded(rewardedVideo),
+                                                                 context.globalData.adClient->isLoaded(rewardedVideo),
                                                                  context.globalData.shownRewardedAds));
 }
 
@@ -152,7 +151,7 @@ void MenuScreen::goTo(const std::string& scene, engine::SceneParams params) {
 void MenuScreen::showRewardedVideo() {
     // A video started while the menu is leaving would play over the next screen.
     if (hasLeft) return;
-    if (context.globalData.adClient) context.globalData.adClient->show(rewardedVideo);
+    context.globalData.adClient->show(rewardedVideo);
     rewardedVideoButton->setEnabled(false);
 }
 

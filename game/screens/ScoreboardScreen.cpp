@@ -123,7 +123,7 @@ void ScoreboardScreen::build() {
     addResets();
     addStatRows();
     if (record->get(keys::inGameAnalyticsTotalGamePlayed) >= gamesForMostCrushed) addMostCrushed();
-    if (context.globalData.gameService != nullptr) serviceArea.emplace(context, page, buttonSheet, record);
+    if (context.globalData.gameService->exists()) serviceArea.emplace(context, page, buttonSheet, record);
 }
 
 void ScoreboardScreen::addTitle() {

@@ -11,10 +11,10 @@ constexpr const char* slotListTitle = "Blipbash";
 }
 
 void pressCloudButton(GameContext& context, const SharedRecord& record, CloudButton button) {
-    engine::GameService* service = context.globalData.gameService;
-    if (service == nullptr || !record) return;
+    engine::GameService& service = *context.globalData.gameService;
+    if (!service.exists() || !record) return;
     if (!isSignedIn(context, *record)) {
-        service->signIn(true, [&context, record](const nlohmann::json& result) {
+        service.signIn(true, [&context, record](const nlohmann::json& result) {
             onSettingsSignInResult(context, *record, result);
         });
     }
@@ -22,8 +22,8 @@ void pressCloudButton(GameContext& context, const SharedRecord& record, CloudBut
         uploadRecordToCloud(context, record);
     else
         syncRecordWithCloud(context, record);
-    service->reloadSlots();
-    service->showSlots(slotListTitle, false, button == CloudButton::download);
+    service.reloadSlots();
+    service.showSlots(slotListTitle, false, button == CloudButton::download);
 }
 
 void onSettingsSignInResult(GameContext& context, GameRecord& screenCopy, const nlohmann::json& result) {

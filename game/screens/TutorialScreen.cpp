@@ -36,8 +36,7 @@ void TutorialScreen::create(const engine::SceneParams& params) {
 
 void TutorialScreen::show(engine::Phase phase, const engine::SceneParams& params) {
     if (phase == engine::Phase::did) {
-        engine::Analytics* analytics = context.globalData.analytics;
-        if (analytics && hasAnalyticsConsent) analytics->setCurrentScreen(name());
+        if (hasAnalyticsConsent) context.globalData.analytics->setCurrentScreen(name());
         return;
     }
     engine::Engine& engine = context.engine;
@@ -74,7 +73,7 @@ void TutorialScreen::hide(engine::Phase phase) {
     engine::Engine& engine = context.engine;
     if (phase == engine::Phase::will) {
         engine.backend.sound().stopAll();
-        cancelBoardSceneTweens(engine.tweens, name());
+        cancelBoardSceneTweens(engine.tweens, BoardTags(name()));
         releaseSound();
         cancelTimers();
         return;

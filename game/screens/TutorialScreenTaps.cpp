@@ -121,7 +121,7 @@ void TutorialScreen::showTutorialHints() {
         turn.time = hintTurnMs;
         turn.iterations = engine::Tween::endless;
         turn.isDelta = true;
-        turn.tag = emojiTag;
+        turn.tag = BoardTags(name()).paused;
         engine.tweens.to(circle, std::move(turn));
         engine.tweens.to(circle, growTo(hintScale, growMs, name()));
         return circle;
@@ -198,7 +198,7 @@ void TutorialScreen::leaveToGameOver() {
     state.hasLeft = true;
     engine.displayList.remove(state.touchBlocker);
     state.touchBlocker = {};
-    cancelBoardSceneTweens(engine.tweens, name());
+    cancelBoardSceneTweens(engine.tweens, BoardTags(name()));
     engine::SceneParams params = passedOn.sceneParams();
     params.set("fromGameScreen", name())
         .set("fromScore", static_cast<double>(state.score))

@@ -16,15 +16,14 @@ std::string chooseFirstScene(const GameRecord& record) {
 }
 
 void startAdClient(GameContext& context, const GameRecord& record) {
-    engine::AdClient* client = context.globalData.adClient;
-    if (client == nullptr || !record.get(keys::consentPopUpShownOnce)) return;
-    client->start(context.globalData.adAppKey, {"rewardedVideo"}, record.get(keys::consentDataAppodeal),
-                  [&context](const engine::AdClient::Event& event) { onAdEvent(context, event); });
+    if (!record.get(keys::consentPopUpShownOnce)) return;
+    context.globalData.adClient->start(
+        context.globalData.adAppKey, {"rewardedVideo"}, record.get(keys::consentDataAppodeal),
+        [&context](const engine::AdClient::Event& event) { onAdEvent(context, event); });
 }
 
 void startAnalytics(GameContext& context, const GameRecord& record) {
-    engine::Analytics* analytics = context.globalData.analytics;
-    if (analytics != nullptr && record.get(keys::consentDataGoogleAnalytics)) analytics->start();
+    if (record.get(keys::consentDataGoogleAnalytics)) context.globalData.analytics->start();
 }
 
 void openFirstScene(GameContext& context, const GameRecord& record, const std::string& requestedScene) {

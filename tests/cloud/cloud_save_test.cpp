@@ -67,7 +67,7 @@ TEST_F(CloudSaveTest, UploadDoesNothingSignedOutOrWithoutAService) {
     EXPECT_EQ(harness.gameService.opensRequested, 0);
 
     record->set(gpgsDataUserPref, "logged in");
-    harness.globalData.gameService = nullptr;
+    harness.globalData.gameService = &engine::noGameService();
     game::uploadRecordToCloud(harness.context, record);
     EXPECT_EQ(harness.gameService.opensRequested, 0);
 }

@@ -23,7 +23,7 @@ class SignInAtStartTest : public ::testing::TestWithParam<SignInAtStartCase> {};
 TEST_P(SignInAtStartTest, StartsTheSignInThePlayerIsDue) {
     const SignInAtStartCase& c = GetParam();
     testing_support::StartupHarness harness;
-    if (!c.hasService) harness.globalData.gameService = nullptr;
+    if (!c.hasService) harness.globalData.gameService = &engine::noGameService();
     game::GameRecord record = harness.saveRecord([&](game::GameRecord& r) {
         r.set(gpgsDataFirstTime, c.firstTime);
         r.set(gpgsDataUserPref, c.userPref);

@@ -2,6 +2,7 @@
 #include "tests/support/TweenedProperties.h"
 
 #include "game/SceneNames.h"
+#include "game/play/BoardPresenter.h"
 #include "game/record/GameRecordKeys.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,25 @@ TEST_F(PlayScreenTest, APauseFreezesSecondsDialAndSpinsWhileStarsBlink) {
     driver.advance(20);
     EXPECT_EQ(state().secondsLeft, seconds - 1);
     EXPECT_NE(node(emoji)->rotation, rotation);
+}
+
+// Another board screen's tweens carry that screen's tags: neither this
+// screen's pause nor its leaving stops them.
+TEST_F(PlayScreenTest, APauseAndALeaveStopOnlyTheScreensOwnTweens) {
+    driver.enter(game::sceneNames::playScreenA2);
+    const engine::NodeHandle other = driver.engine.displayList.createRect({}, 0.0, 0.0, 10.0, 10.0);
+    engine::Tween slide;
+    slide.values = {{engine::TweenProperty::x, 100.0}};
+    slide.time = 1000.0;
+    slide.tag = game::BoardTags(game::sceneNames::tutorialScreen).paused;
+    driver.engine.tweens.to(other, std::move(slide));
+
+    driver.screen()->pauseGame();
+    driver.advance(500);
+    EXPECT_NEAR(node(other)->x, 50.0, 1.0);
+    driver.engine.scenes.gotoScene(game::sceneNames::menuScreen, engine::SceneEffect::none, 0, driver.baseParams());
+    driver.advance(600);
+    EXPECT_EQ(node(other)->x, 100.0);
 }
 
 TEST_F(PlayScreenTest, TwoFastTapsOnATwoEmojiBoardGetANewBoard) {

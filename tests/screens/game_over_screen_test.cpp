@@ -83,7 +83,7 @@ TEST_F(GameOverScreen, AReviveWhileSignedInStepsTheSpentGemsAchievements) {
                                          "increment achievement.lifeGemsSpent2 30",
                                          "increment achievement.lifeGemsSpent3 30"};
     EXPECT_EQ(service.calls, spent);
-    globalData.gameService = nullptr;
+    globalData.gameService = &engine::noGameService();
 }
 
 TEST_F(GameOverScreen, AReviveTapTwiceChargesOnce) {
