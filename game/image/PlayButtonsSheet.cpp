@@ -1,34 +1,24 @@
 #include "game/image/PlayButtonsSheet.h"
 
+#include "game/image/ShelfPacking.h"
 #include "game/image/TwinSheet.h"
-
-#include <array>
 
 namespace game {
 namespace {
 
-constexpr std::array<engine::SheetFrame, 7> frames{{
-    {.x = 2, .y = 2, .width = 198, .height = 200, .trimmed = true, .sourceX = 1, .sourceY = 0, .sourceWidth = 200, .sourceHeight = 200},
-    {.x = 2, .y = 204, .width = 198, .height = 200, .trimmed = true, .sourceX = 1, .sourceY = 0, .sourceWidth = 200, .sourceHeight = 200},
-    {.x = 202, .y = 2, .width = 198, .height = 200, .trimmed = true, .sourceX = 1, .sourceY = 0, .sourceWidth = 200, .sourceHeight = 200},
-    {.x = 202, .y = 204, .width = 198, .height = 200, .trimmed = true, .sourceX = 1, .sourceY = 0, .sourceWidth = 200, .sourceHeight = 200},
-    {.x = 402, .y = 2, .width = 198, .height = 200, .trimmed = true, .sourceX = 1, .sourceY = 0, .sourceWidth = 200, .sourceHeight = 200},
-    {.x = 402, .y = 204, .width = 198, .height = 200, .trimmed = true, .sourceX = 1, .sourceY = 0, .sourceWidth = 200, .sourceHeight = 200},
-    {.x = 602, .y = 2, .width = 154, .height = 156, .trimmed = true, .sourceX = 23, .sourceY = 22, .sourceWidth = 200, .sourceHeight = 200},
-}};
+// A short game's play button is its frame "playButton<letter><number>Def".
+constexpr auto packed = packOnShelves(std::to_array<FrameToPlace>({
+    {"playButtonA1Def", 198, 200, 200, 200, 1, 0},
+    {"playButtonA2Def", 198, 200, 200, 200, 1, 0},
+    {"playButtonA3Def", 198, 200, 200, 200, 1, 0},
+    {"playButtonB1Def", 198, 200, 200, 200, 1, 0},
+    {"playButtonB2Def", 198, 200, 200, 200, 1, 0},
+    {"playButtonC1Def", 198, 200, 200, 200, 1, 0},
+    {"playButtonOver", 154, 156, 200, 200, 23, 22},
+}), 766);
 
-constexpr std::array<engine::FrameName, 7> frameIndex{{
-    {"playButtonA1Def", 1},
-    {"playButtonA2Def", 2},
-    {"playButtonA3Def", 3},
-    {"playButtonB1Def", 4},
-    {"playButtonB2Def", 5},
-    {"playButtonC1Def", 6},
-    {"playButtonOver", 7},
-}};
-
-constexpr auto twinFrames = doubledFrames(frames);
-constexpr engine::SheetInfo info{"playButtons", {frames, 766, 410}, frameIndex};
+constexpr auto twinFrames = doubledFrames(packed.frames);
+constexpr engine::SheetInfo info{"playButtons", {packed.frames, packed.width, packed.height}, packed.frameIndex};
 constexpr engine::SheetInfo twin = twinSheetInfo("playButtons@2x", info, twinFrames);
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "game/image/ScreenSheets.h"
-#include "tests/image/ScreenFrameTable.h"
+#include "tests/support/FramesInUse.h"
 
 #include "BuildSettings.h"
 
@@ -41,10 +41,11 @@ bool hasInk(const SDL_Surface& image, int x0, int y0, int width, int height) {
     return false;
 }
 
-bool isDrawnFrame(std::string_view sheet, int frame) {
-    for (const screentest::ScreenFrameRow& row : screentest::screenFrameTable)
-        if (row.sheet == sheet && row.frame == frame) return row.isDrawn;
-    return true;
+// Frames no screen shows may stay blank.
+bool isShownFrame(const engine::SheetInfo& sheet, int frame) {
+    for (const testing_support::FrameInUse& use : testing_support::framesInUse())
+        if (use.sheet == &sheet && use.frame == frame) return true;
+    return false;
 }
 
 class ScreenImages : public testing::TestWithParam<int> {};
@@ -60,7 +61,7 @@ TEST_P(ScreenImages, ImageHasTheSizeItsDescriptorGives) {
     }
 }
 
-TEST_P(ScreenImages, DrawnFramesHoldArtAndNothingLiesOutsideTheFrames) {
+TEST_P(ScreenImages, ShownFramesHoldArtAndNothingLiesOutsideTheFrames) {
     const int scale = GetParam();
     for (const engine::SheetInfo* sheet : game::screenSheets()) {
         const std::string file = "image/" + std::string(sheet->imageName) + (scale == 2 ? "@2x" : "") + ".png";
@@ -71,7 +72,7 @@ TEST_P(ScreenImages, DrawnFramesHoldArtAndNothingLiesOutsideTheFrames) {
         for (int k = 1; sheet->hasFrame(k); ++k) {
             const engine::SheetFrame& f = sheet->frame(k);
             const int x0 = scale * f.x, y0 = scale * f.y, w = scale * f.width, h = scale * f.height;
-            if (isDrawnFrame(sheet->imageName, k)) {
+            if (isShownFrame(*sheet, k)) {
                 EXPECT_TRUE(hasInk(*image, x0, y0, w, h)) << file << " frame " << k;
             }
             for (int y = y0; y < y0 + h; ++y)

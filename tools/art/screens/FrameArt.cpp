@@ -13,7 +13,7 @@ FramePainter painterFor(std::string_view frameName) {
     for (auto painters : {menuPainters(), playPainters(), settingsPainters(), scoreboardPainters()})
         for (const NamedPainter& entry : painters)
             if (entry.frameName == frameName) return entry.paint;
-    return {};
+    return playButtonPainter(frameName);
 }
 
 }  // namespace screenart

@@ -31,6 +31,9 @@ FramePainter painterFor(std::string_view frameName);
 
 // The painters of each group of screens.
 std::span<const NamedPainter> menuPainters();
+// A play button's default frame, "playButton<label>Def", painted from its
+// label in the colors of the label's arena; empty for any other name.
+FramePainter playButtonPainter(std::string_view frameName);
 std::span<const NamedPainter> playPainters();
 std::span<const NamedPainter> settingsPainters();
 std::span<const NamedPainter> scoreboardPainters();

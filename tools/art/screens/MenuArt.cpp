@@ -5,17 +5,29 @@
 #include "tools/art/screens/Palettes.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace screenart {
 namespace {
 
-// Arena A is orange, B teal-blue, C purple, on every play button.
+// The colors of an arena's play buttons, full game and short games alike;
+// a new arena adds its row.
+struct ArenaPalette {
+    char arena;
+    Palette palette;
+};
+const std::array arenaPalettes{
+    ArenaPalette{'A', palette::orange},
+    ArenaPalette{'B', palette::blue},
+    ArenaPalette{'C', palette::purple},
+};
+
+// An arena without a row stops the art step, and with it the build.
 Palette arenaPalette(char arena) {
-    switch (arena) {
-    case 'A': return palette::orange;
-    case 'B': return palette::blue;
-    default: return palette::purple;
-    }
+    for (const ArenaPalette& row : arenaPalettes)
+        if (row.arena == arena) return row.palette;
+    throw std::runtime_error(std::string("no palette for the play buttons of arena ") + arena);
 }
 
 void drawTitle(cairo_t* cr, const ArtTools& tools, double w, double h) {
@@ -34,9 +46,11 @@ void drawTitle(cairo_t* cr, const ArtTools& tools, double w, double h) {
     cairo_restore(cr);
 }
 
-void drawArenaButton(cairo_t* cr, const ArtTools& tools, double w, double h, const char* label, char arena,
-                     double capHeight) {
-    const ButtonFace face = drawDiscButton(cr, w, h, arenaPalette(arena), false);
+void drawArenaButton(cairo_t* cr, const ArtTools& tools, double w, double h, const std::string& label,
+                     Palette colors) {
+    // A full arena's single letter stands taller than a short game's two characters.
+    const double capHeight = label.size() == 1 ? 0.38 : 0.3;
+    const ButtonFace face = drawDiscButton(cr, w, h, colors, false);
     inkGlyph(cr, [&](cairo_t* c) {
         tools.lettering.textPath(c, label, 0, -0.07, capHeight, 0.7);
         cairo_fill(c);
@@ -45,19 +59,7 @@ void drawArenaButton(cairo_t* cr, const ArtTools& tools, double w, double h, con
         cairo_scale(c, 0.2, 0.2);
         glyph::play(c);
         cairo_restore(c);
-    }, face, 1.0, arenaPalette(arena).bottom);
-}
-
-template <char Arena>
-void drawFullArena(cairo_t* cr, const ArtTools& tools, double w, double h) {
-    const char label[] = {Arena, '\0'};
-    drawArenaButton(cr, tools, w, h, label, Arena, 0.38);
-}
-
-template <char Arena, char Number>
-void drawShortArena(cairo_t* cr, const ArtTools& tools, double w, double h) {
-    const char label[] = {Arena, Number, '\0'};
-    drawArenaButton(cr, tools, w, h, label, Arena, 0.3);
+    }, face, 1.0, colors.bottom);
 }
 
 void drawPlayPressed(cairo_t* cr, const ArtTools&, double w, double h) {
@@ -76,16 +78,7 @@ void drawTutorial(cairo_t* cr, const ArtTools& tools, double w, double h) {
 
 constexpr std::array painters{
     NamedPainter{"mainTitle", drawTitle},
-    NamedPainter{"playButtonADef", drawFullArena<'A'>},
-    NamedPainter{"playButtonBDef", drawFullArena<'B'>},
-    NamedPainter{"playButtonCDef", drawFullArena<'C'>},
     NamedPainter{"playButtonOver", drawPlayPressed},
-    NamedPainter{"playButtonA1Def", drawShortArena<'A', '1'>},
-    NamedPainter{"playButtonA2Def", drawShortArena<'A', '2'>},
-    NamedPainter{"playButtonA3Def", drawShortArena<'A', '3'>},
-    NamedPainter{"playButtonB1Def", drawShortArena<'B', '1'>},
-    NamedPainter{"playButtonB2Def", drawShortArena<'B', '2'>},
-    NamedPainter{"playButtonC1Def", drawShortArena<'C', '1'>},
     NamedPainter{"rewardedAdsDef", drawGlyphDisc<glyph::video, palette::pink, false>},
     NamedPainter{"rewardedAdsOver", drawGlyphDisc<glyph::video, palette::pink, true>},
     NamedPainter{"scoreboardButtonDef", drawGlyphDisc<glyph::bars, palette::yellow, false>},
@@ -99,5 +92,18 @@ constexpr std::array painters{
 }  // namespace
 
 std::span<const NamedPainter> menuPainters() { return painters; }
+
+FramePainter playButtonPainter(std::string_view frameName) {
+    constexpr std::string_view prefix = "playButton";
+    constexpr std::string_view suffix = "Def";
+    if (frameName.size() <= prefix.size() + suffix.size() || !frameName.starts_with(prefix) ||
+        !frameName.ends_with(suffix))
+        return {};
+    std::string label(frameName.substr(prefix.size(), frameName.size() - prefix.size() - suffix.size()));
+    const Palette colors = arenaPalette(label.front());
+    return [label = std::move(label), colors](cairo_t* cr, const ArtTools& tools, double w, double h) {
+        drawArenaButton(cr, tools, w, h, label, colors);
+    };
+}
 
 }  // namespace screenart
