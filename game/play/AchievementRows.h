@@ -3,7 +3,6 @@
 #include "game/play/GameServiceReports.h"
 
 #include <array>
-#include <cstddef>
 
 // The achievement rows more than one arena's table holds, each written once;
 // a table lists the rows it reports in its own order.
@@ -47,14 +46,5 @@ inline constexpr AchievementRow lifeGemsFifth = lifeGemsEarned(achievement::life
 // What arenas B and C step after their own rows, in the order they report it.
 inline constexpr std::array laterArenaSteps{emojiSavedThird, emojiSavedFourth, lifeGemsThird,
                                             lifeGemsFourth,  lifeGemsFifth,    gamesPlayedSecond};
-
-template <std::size_t Own, std::size_t Shared>
-constexpr std::array<AchievementRow, Own + Shared> followedBy(const std::array<AchievementRow, Own>& own,
-                                                              const std::array<AchievementRow, Shared>& shared) {
-    std::array<AchievementRow, Own + Shared> rows{};
-    for (std::size_t k = 0; k < Own; ++k) rows[k] = own[k];
-    for (std::size_t k = 0; k < Shared; ++k) rows[Own + k] = shared[k];
-    return rows;
-}
 
 }  // namespace game::achievementRow

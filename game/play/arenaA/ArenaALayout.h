@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JoinedArrays.h"
 #include "game/play/SlotWalk.h"
 
 #include <array>
@@ -56,14 +57,7 @@ constexpr std::array<Slot, Rows * Columns> grid(SlotAt slotAt) {
     return slots;
 }
 
-template <std::size_t First, std::size_t Second>
-constexpr std::array<Slot, First + Second> join(const std::array<Slot, First>& first,
-                                                const std::array<Slot, Second>& second) {
-    std::array<Slot, First + Second> slots{};
-    for (std::size_t k = 0; k < First; ++k) slots[k] = first[k];
-    for (std::size_t k = 0; k < Second; ++k) slots[First + k] = second[k];
-    return slots;
-}
+using engine::join;
 
 // A layout that is a list of slots: the vertical shift is drawn before the
 // horizontal one, then each drawn slot draws its own turn.

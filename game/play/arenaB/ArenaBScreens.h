@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JoinedArrays.h"
 #include "game/play/AchievementRows.h"
 #include "game/play/LayoutCatalogue.h"
 #include "game/play/PlayScreenConfig.h"
@@ -18,7 +19,7 @@ extern const ScoreBandDealer shortGameB2Dealer;
 extern const ResumeKeys resumeKeys;
 
 // The full game's achievement calls, in the order they are sent.
-inline constexpr auto achievements = achievementRow::followedBy(
+inline constexpr auto achievements = engine::join(
     std::array{achievementRow::levelFourteenReached, achievementRow::completed(achievement::arenaBCompleted)},
     achievementRow::laterArenaSteps);
 

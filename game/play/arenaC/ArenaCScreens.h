@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JoinedArrays.h"
 #include "game/play/AchievementRows.h"
 #include "game/play/PlayScreenConfig.h"
 #include "game/play/arenaC/ArenaCDealer.h"
@@ -15,7 +16,7 @@ extern const ArenaCDealer shortGameC1Dealer;
 extern const ResumeKeys resumeKeys;
 
 // The full game's achievement calls, in the order they are sent.
-inline constexpr auto achievements = achievementRow::followedBy(
+inline constexpr auto achievements = engine::join(
     std::array{achievementRow::completed(achievement::arenaCCompleted)}, achievementRow::laterArenaSteps);
 
 }  // namespace game::arenaC
