@@ -39,9 +39,11 @@ double advanceEm(const std::string& text) {
 TextMeasurer::Size estimateTextSize(const TextStyle& style) {
     const double lineWidth = style.fontSize * advanceEm(style.text);
     const double lineHeight = style.fontSize * lineHeightEm;
-    if (style.wrapWidth > 0.0 && lineWidth > style.wrapWidth)
-        return {style.wrapWidth, lineHeight * std::ceil(lineWidth / style.wrapWidth)};
-    return {lineWidth, lineHeight};
+    if (style.wrapWidth > 0.0 && lineWidth > style.wrapWidth) {
+        const double height = lineHeight * std::ceil(lineWidth / style.wrapWidth);
+        return {style.wrapWidth, height, 0.0, height};
+    }
+    return {lineWidth, lineHeight, 0.0, lineHeight};
 }
 
 }  // namespace engine

@@ -28,6 +28,10 @@ public:
     struct Size {
         double width = 0.0;
         double height = 0.0;
+        // The rows the glyphs cover, down from the box's top: the box's
+        // line spacing runs well past them in some scripts.
+        double inkTop = 0.0;
+        double inkBottom = 0.0;
     };
     virtual Size measure(const TextStyle& style) = 0;
 };

@@ -102,24 +102,26 @@ PangoLayout* PangoText::layOut(const TextStyle& style, int pixelSize, int wrapPi
     return layout;
 }
 
-PangoText::PixelSize PangoText::sizeOf(const TextStyle& style, const PangoRectangle& logical) {
+PangoText::PixelSize PangoText::sizeOf(const TextStyle& style, PangoLayout* layout, PangoRectangle& logical) {
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
     const int height = std::max(1, logical.height);
-    return {style.text.empty() ? 0 : std::max(0, logical.width), height};
+    if (style.text.empty() || ink.height <= 0) return {0, height, 0, height};
+    return {std::max(0, logical.width), height, ink.y - logical.y, ink.y + ink.height - logical.y};
 }
 
 PangoText::PixelSize PangoText::measure(const TextStyle& style, int pixelSize, int wrapPixels) {
     const std::unique_ptr<PangoLayout, GObjectUnref> layout(layOut(style, pixelSize, wrapPixels));
     PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
-    return sizeOf(style, logical);
+    return sizeOf(style, layout.get(), logical);
 }
 
 PangoText::Coverage PangoText::render(const TextStyle& style, int pixelSize, int wrapPixels) {
     const std::unique_ptr<PangoLayout, GObjectUnref> layout(layOut(style, pixelSize, wrapPixels));
     PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
-    const auto [width, height] = sizeOf(style, logical);
-    if (width == 0) return {0, height, {}};
+    const PixelSize size = sizeOf(style, layout.get(), logical);
+    const auto [width, height, inkTop, inkBottom] = size;
+    if (width == 0) return {size, {}};
 
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
     pixels.assign(static_cast<std::size_t>(stride) * height, 0);
@@ -135,7 +137,7 @@ PangoText::Coverage PangoText::render(const TextStyle& style, int pixelSize, int
     if (stride != width) {
         for (int y = 1; y < height; ++y) std::copy_n(pixels.begin() + y * stride, width, pixels.begin() + y * width);
     }
-    return {width, height, std::span(pixels).first(static_cast<std::size_t>(width) * height)};
+    return {size, std::span(pixels).first(static_cast<std::size_t>(width) * height)};
 }
 
 }  // namespace engine

@@ -19,15 +19,16 @@ namespace engine {
 class PangoText final {
 public:
     // Coverage of one laid-out text, a byte a pixel, row by row.
-    struct Coverage {
-        int width = 0;
-        int height = 0;  // one line's height even for empty text
-        std::span<const std::uint8_t> alpha;
-    };
-
     struct PixelSize {
         int width = 0;
-        int height = 0;
+        int height = 0;  // one line's height even for empty text
+        int inkTop = 0;  // rows the glyphs cover, from the top
+        int inkBottom = 0;
+    };
+
+    struct Coverage {
+        PixelSize size;
+        std::span<const std::uint8_t> alpha;
     };
 
     PangoText();
@@ -44,7 +45,7 @@ public:
 
 private:
     PangoLayout* layOut(const TextStyle& style, int pixelSize, int wrapPixels);
-    static PixelSize sizeOf(const TextStyle& style, const PangoRectangle& logical);
+    static PixelSize sizeOf(const TextStyle& style, PangoLayout* layout, PangoRectangle& logical);
 
     PangoFontMap* fontMap;
     PangoContext* context;

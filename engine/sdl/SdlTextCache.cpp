@@ -44,12 +44,15 @@ const SdlTextCache::TextImage& SdlTextCache::image(const TextStyle& style) {
 
 TextMeasurer::Size SdlTextCache::measure(const TextStyle& style) {
     const KeyView key = keyFor(style);
-    if (auto found = entries.find(key); found != entries.end())
-        return {found->second.image.width, found->second.image.height};
+    if (auto found = entries.find(key); found != entries.end()) {
+        const TextImage& cached = found->second.image;
+        return {cached.width, cached.height, cached.inkTop, cached.inkBottom};
+    }
     if (style.fontSize <= 0.0) return {};
     const double unitsPerPixel = style.fontSize / key.pixelSize;
     const PangoText::PixelSize size = layout.measure(style, key.pixelSize, key.wrapPixels);
-    return {size.width * unitsPerPixel, size.height * unitsPerPixel};
+    return {size.width * unitsPerPixel, size.height * unitsPerPixel, size.inkTop * unitsPerPixel,
+            size.inkBottom * unitsPerPixel};
 }
 
 SdlTextCache::TextImage SdlTextCache::render(const TextStyle& style, const KeyView& key) {
@@ -57,17 +60,19 @@ SdlTextCache::TextImage SdlTextCache::render(const TextStyle& style, const KeyVi
     // Content units per rendered pixel.
     const double unitsPerPixel = style.fontSize / key.pixelSize;
     const PangoText::Coverage coverage = layout.render(style, key.pixelSize, key.wrapPixels);
-    TextImage result{nullptr, coverage.width * unitsPerPixel, coverage.height * unitsPerPixel, 0};
-    if (coverage.width == 0) return result;
+    const auto [width, height, inkTop, inkBottom] = coverage.size;
+    TextImage result{nullptr, width * unitsPerPixel, height * unitsPerPixel, inkTop * unitsPerPixel,
+                     inkBottom * unitsPerPixel, 0};
+    if (width == 0) return result;
 
     // White with the coverage as alpha, premultiplied like every other image.
     pixels.resize(coverage.alpha.size());
     std::transform(coverage.alpha.begin(), coverage.alpha.end(), pixels.begin(),
                    [](std::uint8_t alpha) { return Uint32{alpha} * 0x01010101u; });
-    result.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, coverage.width,
-                                       coverage.height);
+    result.texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!result.texture) return {};
-    SDL_UpdateTexture(result.texture, nullptr, pixels.data(), coverage.width * 4);
+    SDL_UpdateTexture(result.texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
     blendPremultiplied(result.texture);
     result.bytes = pixels.size() * sizeof(Uint32);

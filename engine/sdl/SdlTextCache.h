@@ -27,6 +27,8 @@ public:
         SDL_Texture* texture = nullptr;  // null for empty text
         double width = 0.0;              // content units
         double height = 0.0;
+        double inkTop = 0.0;
+        double inkBottom = 0.0;
         std::size_t bytes = 0;
     };
     static constexpr std::size_t byteBudget = std::size_t{48} << 20;

@@ -4,11 +4,13 @@
 #include "game/image/EmojiNumbering.h"
 #include "game/image/EmojiSheets.h"
 #include "game/image/ScoreboardButtonSheet.h"
+#include "game/screens/LevelStar.h"
 #include "game/screens/ScreenBackdrops.h"
 #include "game/screens/ConsentButtons.h"
 #include "game/screens/ScreenRecord.h"
 #include "game/texts/Translations.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace game {
@@ -36,26 +38,27 @@ struct Palette {
     Color evenBand;  // rows 2, 4 and 6, and "Most crushed"
     Color evenText;
     // A completed arena's star, drawn at the color's alpha. By day a pale
-    // star; at night a faint one turns olive on the dark backdrop and the
-    // level text sinks into it, so it is light and whole.
+    // star; at night a dark one with a golden outline, as the orange level
+    // text reads only on a dark ground (a light star gives it 2.6:1).
     Color completedStar;
+    engine::Stroke completedStarOutline;
     // The blinking level texts of arenas not yet completed: the orange
     // fades into the dark backdrop, so at night they are lighter.
     Color waitingLevel;
 };
 constexpr Palette dayPalette{{0.702, 0.898, 0.988, bandAlpha}, {0.898, 0.224, 0.208, 1.0}, {1.0, 0.8, 0.8, bandAlpha},
                              {0.6, 0.0, 0.0, 1.0},             {0.9, 1.0, 1.0, bandAlpha},  {0.0, 0.4, 0.4, 1.0},
-                             {1.0, 0.82, 0.1, 0.3},            levelColor};
+                             {1.0, 0.82, 0.1, 0.3},            {},                          levelColor};
 constexpr Palette nightPalette{{0.004, 0.341, 0.608, bandAlpha}, {0.937, 0.325, 0.314, 1.0}, {0.2, 0.0, 0.0, bandAlpha},
                                {1.0, 0.4, 0.4, 1.0},             {0.0, 0.2, 0.1, bandAlpha},  {0.0, 0.8, 0.8, 1.0},
-                               {1.0, 0.9, 0.55, 1.0},            {1.0, 0.7, 0.4, 1.0}};
+                               {0.14, 0.08, 0.0, 1.0},           {5.0, {1.0, 0.82, 0.3, 1.0}},
+                               {1.0, 0.7, 0.4, 1.0}};
 
 const Palette& palette(bool isNightMode) { return isNightMode ? nightPalette : dayPalette; }
 
-// A five-pointed star about its centre.
-const std::vector<engine::Point> starPoints{{0, -110}, {27, -35}, {105, -35}, {43, 16},   {65, 90},
-                                            {0, 45},   {-65, 90}, {-43, 15},  {-105, -35}, {-27, -35}};
-constexpr double starScale = 1.05;
+constexpr double levelSize = 45.0;
+constexpr double smallestLevelSize = 16.0;
+constexpr double waitingLevelSize = 30.0;
 
 constexpr double levelLineOfVisible = 0.24;
 constexpr double resetBandOfVisible = 0.36;
@@ -118,36 +121,75 @@ void ScoreboardScreen::build() {
     pageNode.x = width / 2.0 - metrics.visibleX(0.5);
     pageNode.y = -metrics.visibleY(0.0);
 
-    addTitle();
-    addLevelLine();
+    addLevelLine(addTitle());
     addResets();
     addStatRows();
     if (record->get(keys::inGameAnalyticsTotalGamePlayed) >= gamesForMostCrushed) addMostCrushed();
     if (context.globalData.gameService->exists()) serviceArea.emplace(context, page, buttonSheet, record);
 }
 
-void ScoreboardScreen::addTitle() {
-    addText(translate("Scoreboard", passedOn.languagePref), 50.0, titleColor, 0.5, 0.14);
+engine::NodeHandle ScoreboardScreen::addTitle() {
+    return addText(translate("Scoreboard", passedOn.languagePref), 50.0, titleColor, 0.5, 0.14);
 }
 
-void ScoreboardScreen::addLevelLine() {
+// The stars keep clear of the title and the Reset label, and a completed
+// arena's level text lies wholly on its star, smaller where it must.
+void ScoreboardScreen::addLevelLine(engine::NodeHandle title) {
     engine::Engine& engine = context.engine;
     const engine::ContentMetrics& metrics = engine.metrics();
     const auto stars = shownStars(*record);
     const Palette& colors = palette(isNightMode);
+    const double y = metrics.visibleY(levelLineOfVisible);
+    std::vector<engine::NodeHandle> completedLevels;
+    // Between the title's ink and the Reset label's: some scripts' line spacing runs far past their glyphs.
+    engine::TextMeasurer& measurer = engine.backend.textMeasurer();
+    const engine::Node& titleNode = *engine.displayList.get(title);
+    const engine::TextMeasurer::Size titleSize = measurer.measure(titleNode.text);
+    const engine::TextMeasurer::Size resetSize =
+        measurer.measure(text(translate("Reset", passedOn.languagePref), headerSize, {}));
+    const double starScale = LevelStar::scaleBetween(
+        y, titleNode.y - titleSize.height / 2.0 + titleSize.inkBottom,
+        metrics.visibleY(resetTextOfVisible) - resetSize.height / 2.0 + resetSize.inkTop);
     for (std::size_t k = 0; k < scoreboardArenas().size(); ++k) {
         const ScoreboardArena& arena = scoreboardArenas()[k];
         const double x = metrics.visibleX(arena.columnOfVisible);
-        const double y = metrics.visibleY(levelLineOfVisible);
-        const engine::NodeHandle star = engine.displayList.createPolygon(page, x, y, starPoints);
+        const engine::NodeHandle star = engine.displayList.createPolygon(page, x, y, LevelStar::points());
         engine::Node& starNode = *engine.displayList.get(star);
         starNode.xScale = starNode.yScale = starScale;
         starNode.fill = engine::Paint::solid({colors.completedStar.r, colors.completedStar.g, colors.completedStar.b});
+        starNode.stroke = colors.completedStarOutline;
         starNode.alpha = stars[k] ? colors.completedStar.a : 0.0;
         const std::string line = levelLine(*record, arena);
-        const engine::NodeHandle level = engine.displayList.createText(
-            page, stars[k] ? text(line, 45.0, levelColor) : text(line, 30.0, colors.waitingLevel), x, y);
-        if (!stars[k]) engine.tweens.blink(level, levelBlinkMs);
+        if (!stars[k]) {
+            const engine::NodeHandle waiting =
+                engine.displayList.createText(page, text(line, waitingLevelSize, colors.waitingLevel), x, y);
+            engine.tweens.blink(waiting, levelBlinkMs);
+            continue;
+        }
+        completedLevels.push_back(engine.displayList.createText(page, text(line, levelSize, levelColor), x, y));
+    }
+    placeOnStars(completedLevels, starScale);
+}
+
+// One size and one line for all, set by the widest text.
+void ScoreboardScreen::placeOnStars(const std::vector<engine::NodeHandle>& levels, double starScale) {
+    engine::DisplayList& displayList = context.engine.displayList;
+    const auto widest = std::max_element(levels.begin(), levels.end(), [&](engine::NodeHandle a, engine::NodeHandle b) {
+        return displayList.get(a)->width < displayList.get(b)->width;
+    });
+    if (widest == levels.end()) return;
+    std::optional<double> offset;
+    for (double size = levelSize; size >= smallestLevelSize && !offset; size -= 1.0) {
+        displayList.setFontSize(*widest, size);
+        const engine::TextMeasurer::Size measured =
+            context.engine.backend.textMeasurer().measure(displayList.get(*widest)->text);
+        const double middle = measured.height / 2.0;
+        offset = LevelStar::textOffsetInside(starScale, measured.width, middle - measured.inkTop,
+                                             measured.inkBottom - middle);
+    }
+    for (engine::NodeHandle level : levels) {
+        displayList.setFontSize(level, displayList.get(*widest)->text.fontSize);
+        displayList.get(level)->y += offset.value_or(0.0);
     }
 }
 
@@ -251,11 +293,11 @@ engine::TextStyle ScoreboardScreen::text(std::string_view shown, double size, Co
     return style;
 }
 
-void ScoreboardScreen::addText(std::string_view shown, double size, Color color, double xOfVisible,
-                               double yOfVisible, bool isEmbossed) {
+engine::NodeHandle ScoreboardScreen::addText(std::string_view shown, double size, Color color, double xOfVisible,
+                                             double yOfVisible, bool isEmbossed) {
     const engine::ContentMetrics& metrics = context.engine.metrics();
-    context.engine.displayList.createText(page, text(shown, size, color, isEmbossed), metrics.visibleX(xOfVisible),
-                                          metrics.visibleY(yOfVisible));
+    return context.engine.displayList.createText(page, text(shown, size, color, isEmbossed),
+                                                 metrics.visibleX(xOfVisible), metrics.visibleY(yOfVisible));
 }
 
 }  // namespace game

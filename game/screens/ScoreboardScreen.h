@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace game {
 
@@ -28,15 +29,16 @@ public:
 
 private:
     void build();
-    void addTitle();
-    void addLevelLine();
+    engine::NodeHandle addTitle();
+    void addLevelLine(engine::NodeHandle title);
+    void placeOnStars(const std::vector<engine::NodeHandle>& levels, double starScale);
     void addResets();
     void addStatRows();
     void addMostCrushed();
     void reset(const ScoreboardArena& arena);
     engine::TextStyle text(std::string_view shown, double size, engine::Color color, bool isEmbossed = false) const;
-    void addText(std::string_view shown, double size, engine::Color color, double xOfVisible, double yOfVisible,
-                 bool isEmbossed = false);
+    engine::NodeHandle addText(std::string_view shown, double size, engine::Color color, double xOfVisible,
+                               double yOfVisible, bool isEmbossed = false);
 
     GameContext& context;
     engine::ImageSheetHandle buttonSheet;

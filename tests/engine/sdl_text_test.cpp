@@ -84,6 +84,23 @@ TEST_F(SdlTextTest, WrappedTextStaysInsideItsWidthOnMoreLines) {
     EXPECT_LE(wrapped.height, line.height * 6.5);
 }
 
+// The glyphs' rows sit inside the box; a word without descenders keeps clear of
+// its bottom, and one measure matches the one after drawing, from the cache.
+TEST_F(SdlTextTest, TheInkLiesInsideTheBoxAboveItsLineSpacing) {
+    const TextMeasurer::Size plain = measure("Scoreboard");
+    EXPECT_GT(plain.inkTop, 0.0);
+    EXPECT_LT(plain.inkBottom, plain.height);
+    EXPECT_GT(plain.inkBottom - plain.inkTop, plain.height / 3.0);
+    EXPECT_GT(measure("gypsy").inkBottom, plain.inkBottom);
+
+    TextStyle style;
+    style.text = "Scoreboard";
+    renderText(style);
+    const TextMeasurer::Size cached = backend->textMeasurer().measure(style);
+    EXPECT_DOUBLE_EQ(cached.inkTop, plain.inkTop);
+    EXPECT_DOUBLE_EQ(cached.inkBottom, plain.inkBottom);
+}
+
 // Rightmost inked column in rows top..bottom of a 320-pixel-wide frame.
 int rightEdge(const std::vector<int>& grey, int top, int bottom) {
     int edge = -1;

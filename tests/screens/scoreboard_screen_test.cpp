@@ -123,9 +123,13 @@ TEST_F(Scoreboard, TheStarChainDecidesWhichLevelTextsBlink) {
     engine.scenes.removeScene(game::sceneNames::scoreboardScreen);
     change([](game::GameRecord& r) { r.set(keys::inGameAnalyticsGameCompletedA, true); });
     open();
-    EXPECT_EQ(textNode("12 / 19")->text.fontSize, 45.0);
-    EXPECT_EQ(textNode("0 / 15")->text.fontSize, 45.0);
+    engine.advance(1750);  // a quarter of the blink: a blinking text is faint by now
+    for (const char* completed : {"12 / 19", "0 / 15"}) {
+        EXPECT_EQ(textNode(completed)->alpha, 1.0) << completed;
+        EXPECT_LE(textNode(completed)->text.fontSize, 45.0) << completed;
+    }
     EXPECT_EQ(textNode("0 / 9")->text.fontSize, 30.0);
+    EXPECT_LT(textNode("0 / 9")->alpha, 0.9);
 }
 
 // The contrast ratio of two colors as the accessibility guidelines define it.
