@@ -1,6 +1,6 @@
 // Frame cost of the engine at a phone's 1080 x 1920 pixels, headless.
-//   floor:  clear and two full-screen gradient discs, the fill yardstick
-//           the play frames are measured in
+//   floor:  clear and two full-screen gradient discs, both blended, the
+//           fill yardstick the play frames are measured in
 //   full:   update and render of a busy scene: the discs, 60 turning and
 //           pulsing sprites, 100 blinking stars and a running emitter
 //   update: the same scene's update alone
@@ -17,18 +17,22 @@
 
 namespace {
 
-void drawDiscs(engine::Engine& engine) {
+// The floor's discs are a shade short of opaque, so that they are blended
+// and cleared under however the renderer treats opaque fills.
+constexpr double floorOpacity = 0.99;
+
+void drawDiscs(engine::Engine& engine, double opacity) {
     const engine::ContentMetrics& metrics = engine.metrics();
     for (double radius : {1.1, 1.0}) {
         game::drawBackdropDisc(engine, engine.scenes.scenesLayer(),
                                {metrics.visibleX(0.1), metrics.visibleY(0.2), radius * metrics.contentHeight,
-                                {0.13, 0.13, 0.13, 1.0}, {0.29, 0.08, 0.55, 1.0},
+                                {0.13, 0.13, 0.13, opacity}, {0.29, 0.08, 0.55, opacity},
                                 engine::GradientDirection::right, 45.0});
     }
 }
 
 void drawBusyScene(engine::Engine& engine) {
-    drawDiscs(engine);
+    drawDiscs(engine, 1.0);
     const engine::ContentMetrics& metrics = engine.metrics();
     engine::NodeHandle layer = engine.scenes.scenesLayer();
     game::SharedSheets sheets;
@@ -64,7 +68,7 @@ void drawBusyScene(engine::Engine& engine) {
 
 void floorFrame(benchmark::State& state) {
     engine::Engine engine(bench::phoneBackend());
-    drawDiscs(engine);
+    drawDiscs(engine, floorOpacity);
     for (auto _ : state) bench::drawFrame(engine);
 }
 

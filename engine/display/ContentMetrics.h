@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/display/Geometry.h"
+
 namespace engine {
 
 // Device pixels the game draws in.
@@ -36,6 +38,11 @@ struct ContentMetrics {
     double screenX(double fraction) const { return screenOriginX + fraction * screenWidth; }
     // Content units between the visible area and the screen's left and right edges.
     double barWidth() const { return originX - screenOriginX; }
+    // Content units to device pixels: the visible area's origin lands on its
+    // screen area's corner.
+    Affine toPixels() const {
+        return {scale, 0.0, 0.0, scale, screenArea.left - originX * scale, screenArea.top - originY * scale};
+    }
 
     // Letterbox: the whole content fits the pixels, scaled evenly and centred.
     static ContentMetrics letterbox(int contentW, int contentH, int pixelW, int pixelH);

@@ -24,10 +24,14 @@ int GeometryBuffer::addVertex(Point pixel, SDL_Color color, Point textureCoordin
 
 void GeometryBuffer::addTriangle(int first, int second, int third) { indices.insert(indices.end(), {first, second, third}); }
 
+void GeometryBuffer::draw(SDL_Renderer* renderer, SDL_Texture* texture, std::size_t first, std::size_t end) const {
+    if (first < end)
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data() + first,
+                           static_cast<int>(end - first));
+}
+
 void GeometryBuffer::submit(SDL_Renderer* renderer, SDL_Texture* texture) {
-    if (!indices.empty())
-        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+    draw(renderer, texture, 0, indices.size());
     clear();
 }
 

@@ -19,6 +19,9 @@ public:
     int addVertex(Point pixel, SDL_Color color, Point textureCoordinate = {});
     void addTriangle(int first, int second, int third);
     void addIndices(std::span<const int> more) { indices.insert(indices.end(), more.begin(), more.end()); }
+    std::size_t indexCount() const { return indices.size(); }
+    // Draws the triangles of the indices from `first` up to `end`, keeping the buffer.
+    void draw(SDL_Renderer* renderer, SDL_Texture* texture, std::size_t first, std::size_t end) const;
     // Draws and empties the buffer.
     void submit(SDL_Renderer* renderer, SDL_Texture* texture);
 

@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include "engine/audio/DeferredSound.h"
-#include "engine/sdl/GeometryBuffer.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlImageLoader.h"
@@ -97,12 +96,7 @@ void SdlBackend::pollEvents(InputSink& sink) {
 }
 
 void SdlBackend::render(const DisplayList& displayList) {
-    SDL_Renderer* target = renderer.get();
-    const SDL_Color clear = GeometryBuffer::toSdlColor(background, 1.0);
-    SDL_SetRenderDrawColor(target, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(target);
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-    sceneRenderer->draw(displayList, contentMetrics);
+    sceneRenderer->draw(displayList, contentMetrics, background);
     textCache->dropUnused();
 }
 

@@ -1,24 +1,42 @@
 #include "engine/sdl/SdlSceneRenderer.h"
 
+#include "engine/display/OpaqueCover.h"
+#include "engine/sdl/GeometryBuffer.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* renderer, SdlTextCache& textCache, SdlImageLoader& images)
-    : renderer(renderer), shapes(renderer), sprites(renderer, textCache, images) {}
+namespace {
 
-void SdlSceneRenderer::draw(const DisplayList& displayList, const ContentMetrics& metrics) {
-    // Content to device pixels; the visible area's origin lands on its screen
-    // area's corner. Only clipping groups clip, so what lies beyond the
-    // visible area shows in the bars beside a landscape screen's column.
-    const Affine contentToPixels{metrics.scale,
-                                 0.0,
-                                 0.0,
-                                 metrics.scale,
-                                 metrics.screenArea.left - metrics.originX * metrics.scale,
-                                 metrics.screenArea.top - metrics.originY * metrics.scale};
+// How far inside its outline a fill is solid: half a pixel of soft edge, a
+// quarter of a circle's chords, and a quarter to spare.
+constexpr double solidFillMargin = 1.0;
+
+}  // namespace
+
+SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* sdlRenderer, SdlTextCache& textCache, SdlImageLoader& images)
+    : renderer(sdlRenderer), shapes(sdlRenderer), sprites(sdlRenderer, textCache, images) {}
+
+void SdlSceneRenderer::draw(const DisplayList& displayList, const ContentMetrics& metrics, Color background) {
+    // Only clipping groups clip, so what lies beyond the visible area shows
+    // in the bars beside a landscape screen's column.
+    const Affine contentToPixels = metrics.toPixels();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const DisplayList::Box window{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
+    shapes.setTarget(window);
+    if (!isCoveredOpaquely(displayList, contentToPixels, window, solidFillMargin)) clear(background);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     drawNode(displayList, displayList.root(), contentToPixels, 1.0);
+}
+
+void SdlSceneRenderer::clear(Color background) {
+    const SDL_Color clear = GeometryBuffer::toSdlColor(background, 1.0);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer);
 }
 
 void SdlSceneRenderer::drawNode(const DisplayList& displayList, NodeHandle handle, const Affine& parentToPixels,

@@ -1,7 +1,8 @@
 #include "engine/sdl/ShapePainter.h"
 
-#include "engine/sdl/ShapeOutline.h"
+#include "engine/display/ConvexPolygon.h"
 #include "engine/sdl/OutlineMiters.h"
+#include "engine/sdl/ShapeOutline.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,8 @@ namespace {
 // Edges fade over one device pixel centred on the true edge, which smooths
 // them without multisampling.
 constexpr double halfFade = 0.5;
+// An opaque interior fills the whole target when it holds every corner by this much.
+constexpr double targetMargin = 1.0;
 
 double pixelLength(const Affine& toPixels, double length) {
     return length * std::max(toPixels.scaleX(), toPixels.scaleY());
@@ -91,6 +94,9 @@ void ShapePainter::fillOutline(const Paint& paint, const DisplayList::Box& bound
                                double alpha) {
     if (paint.kind == Paint::Kind::none) return;
     toPixelOutline(toPixels);
+    const bool isOpaque = GeometryBuffer::toSdlColor(paint.color, alpha).a == 255 &&
+                          GeometryBuffer::toSdlColor(paint.toColor, alpha).a == 255;
+    if (isOpaque && isTargetInside()) return fillTarget(paint, bounds, toPixels, alpha);
     const int count = static_cast<int>(pixels.size());
     buffer.clear();
     // Solid up to half a pixel inside, then a band fading to clear half a pixel outside.
@@ -100,12 +106,51 @@ void ShapePainter::fillOutline(const Paint& paint, const DisplayList::Box& bound
         buffer.addVertex(offset(pixels[i], miters[i], halfFade),
                          transparent(colorAt(paint, bounds, outline[i], alpha)));
     buffer.addIndices(triangles);
+    const std::size_t interiorEnd = buffer.indexCount();
     for (int i = 0; i < count; ++i) {
         const int next = (i + 1) % count;
         buffer.addTriangle(i, count + i, next);
         buffer.addTriangle(next, count + i, count + next);
     }
-    buffer.submit(renderer, nullptr);
+    // An opaque interior hides what is under it, so it is drawn without
+    // reading that back; only its rim blends.
+    if (isOpaque) drawUnblended(interiorEnd);
+    buffer.draw(renderer, nullptr, isOpaque ? interiorEnd : 0, buffer.indexCount());
+    buffer.clear();
+}
+
+std::array<Point, 4> ShapePainter::targetCorners() const {
+    return {{{target.left, target.top}, {target.right, target.top}, {target.right, target.bottom},
+             {target.left, target.bottom}}};
+}
+
+bool ShapePainter::isTargetInside() {
+    interior.clear();
+    for (std::size_t i = 0; i < pixels.size(); ++i) interior.push_back(offset(pixels[i], miters[i], -halfFade));
+    if (!isConvex(interior)) return false;
+    for (const HalfPlane& edge : insetEdges(interior, targetMargin))
+        for (Point corner : targetCorners())
+            if (edge.distance(corner) > 0.0) return false;
+    return true;
+}
+
+void ShapePainter::fillTarget(const Paint& paint, const DisplayList::Box& bounds, const Affine& toPixels,
+                              double alpha) {
+    // The colors the shape's own corners would give there: a gradient is linear.
+    buffer.clear();
+    for (Point corner : targetCorners())
+        buffer.addVertex(corner, colorAt(paint, bounds, toPixels.applyInverse(corner), alpha));
+    buffer.addIndices(std::array{0, 1, 2, 0, 2, 3});
+    drawUnblended(buffer.indexCount());
+    buffer.clear();
+}
+
+void ShapePainter::drawUnblended(std::size_t end) {
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer, &blending);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    buffer.draw(renderer, nullptr, 0, end);
+    SDL_SetRenderDrawBlendMode(renderer, blending);
 }
 
 void ShapePainter::strokeOutline(const Stroke& stroke, const Affine& toPixels, double alpha) {

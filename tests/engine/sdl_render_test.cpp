@@ -278,6 +278,29 @@ TEST_F(SdlRenderTest, AlphaMultipliesDownNestedGroups) {
     expectNear(shot.at(90, 150), {51, 51, 51}, "0.5 * 0.5 * 0.8 of white", 3);
 }
 
+// A window covered by an opaque fill is not cleared: the fill alone must
+// replace every pixel of the frame before, in its own colors.
+TEST_F(SdlRenderTest, AnOpaqueCoverReplacesTheFrameBefore) {
+    auto& sdl = static_cast<SdlBackend&>(*backend);
+    sdl.setBackgroundColor({1, 1, 1, 1});
+    renderToFile("white.png");
+    sdl.setBackgroundColor({0, 0, 1, 1});
+    // Two units past the window's every edge, bars included, from red at
+    // its left to green at its right.
+    node(list.createRect(list.root(), 90, 150, 184, 324)).fill =
+        Paint::gradient({1, 0, 0, 1}, {0, 1, 0, 1}, GradientDirection::right);
+    Screenshot shot(renderToFile("covered.png"), backend->metrics());
+    ASSERT_TRUE(shot.isLoaded());
+    expectNear(shot.pixel(0, 0), {255, 0, 0}, "top left corner, in the bar", 4);
+    expectNear(shot.pixel(pixelWidth - 1, pixelHeight - 1), {0, 255, 0}, "bottom right corner, in the bar", 4);
+    expectNear(shot.at(90, 150), {128, 128, 0}, "the middle", 4);
+    int leftOver = 0;  // white from before, or the blue of a clear
+    for (int y = 0; y < pixelHeight; ++y)
+        for (int x = 0; x < pixelWidth; ++x)
+            if (shot.pixel(x, y).b > 8) ++leftOver;
+    EXPECT_EQ(leftOver, 0);
+}
+
 TEST_F(SdlRenderTest, BackgroundColorFillsTheBars) {
     auto& sdl = static_cast<SdlBackend&>(*backend);
     sdl.setBackgroundColor({0, 0, 1, 1});
