@@ -34,11 +34,6 @@ void Timers::cancel(TimerHandle handle) { entries.release(handle); }
 
 bool Timers::isPending(TimerHandle handle) const { return entries.get(handle) != nullptr; }
 
-bool Timers::isPaused(TimerHandle handle) const {
-    const Entry* entry = entries.get(handle);
-    return entry && entry->isPaused;
-}
-
 TimerHandle Timers::nextDue(double untilMs) {
     TimerHandle bestHandle;
     const Entry* best = nullptr;

@@ -33,7 +33,6 @@ public:
     void resume(TimerHandle handle);
     void cancel(TimerHandle handle);
     bool isPending(TimerHandle handle) const;
-    bool isPaused(TimerHandle handle) const;
 
     // Moves the clock to `untilMs`, firing every timer that falls due on the
     // way in time order, with the clock set to each firing's due time.

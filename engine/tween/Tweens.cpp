@@ -147,12 +147,6 @@ void Tweens::forEach(Predicate&& matches, void (Tweens::*action)(Running&)) {
         if (!entry.isCancelled && matches(entry)) (this->*action)(entry);
 }
 
-void Tweens::pause(TweenHandle handle) {
-    forEach([&](const Running& entry) { return entry.handle == handle; }, &Tweens::pauseRunning);
-}
-void Tweens::resume(TweenHandle handle) {
-    forEach([&](const Running& entry) { return entry.handle == handle; }, &Tweens::resumeRunning);
-}
 void Tweens::cancel(TweenHandle handle) {
     forEach([&](const Running& entry) { return entry.handle == handle; }, &Tweens::cancelRunning);
 }

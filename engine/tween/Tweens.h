@@ -47,8 +47,6 @@ public:
     // Fades out and back in once per period, endlessly.
     TweenHandle blink(NodeHandle node, double period, std::string tag = {});
 
-    void pause(TweenHandle handle);
-    void resume(TweenHandle handle);
     void cancel(TweenHandle handle);
     void pauseTag(const std::string& tag);
     void resumeTag(const std::string& tag);

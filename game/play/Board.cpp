@@ -42,11 +42,4 @@ const BoardEmoji* Board::find(engine::NodeHandle object) const {
 
 bool Board::contains(int emojiNumber) const { return find(emojiNumber) != nullptr; }
 
-std::vector<int> Board::numbers() const {
-    std::vector<int> numbers;
-    numbers.reserve(emoji.size());
-    for (const BoardEmoji& entry : emoji) numbers.push_back(entry.emojiNumber);
-    return numbers;
-}
-
 }  // namespace game

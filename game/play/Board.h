@@ -37,7 +37,6 @@ public:
     std::size_t size() const { return emoji.size(); }
     bool isEmpty() const { return emoji.empty(); }
     const std::vector<BoardEmoji>& entries() const { return emoji; }
-    std::vector<int> numbers() const;
 
 private:
     std::vector<BoardEmoji> emoji;
