@@ -103,6 +103,9 @@ int run(const game::CommandLine& options) {
     startup.seed = options.seed;
     std::unique_ptr<game::Game> game = game::startGame(engine, startup);
     const int status = isDemo ? game::playDemo(engine, options.demoDir) : playUntilTheEnd(engine, options, script);
+    // A closed window, SIGTERM or SIGINT (SDL makes each a quit event) and
+    // the end of a script all end here: a running game keeps its place.
+    engine.scenes.quitAll();
     if (status == 0 && game->hasUnsavedProgress()) {
         std::cerr << "blipbash: progress of this run could not be saved in " << startup.dataDir.string() << '\n';
         return 1;

@@ -15,4 +15,13 @@ constexpr T saturatingAdd(T a, T b) {
     return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+// a - b, held likewise.
+template <typename T>
+constexpr T saturatingSub(T a, T b) {
+    static_assert(std::is_integral_v<T>);
+    T difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/FileName.h"
 #include "engine/store/RegularFile.h"
+#include "engine/store/StaleTempFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,10 @@ std::string formatScore(const Json& score) {
 LocalGameService::LocalGameService(Engine& engine, std::filesystem::path folder, Notice notice)
     : engine(engine), store(folder), slotFolder(folder / "slots"), notice(std::move(notice)), panel(engine),
       pending(engine.timers) {
+    removeStaleTempFiles(store.folder());
+    // Never through a link in the slot folder's place: it would lead outside.
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(slotFolder, error))) removeStaleTempFiles(slotFolder);
     reloadSlots();
 }
 

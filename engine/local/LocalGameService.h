@@ -22,6 +22,7 @@ class Engine;
 // A file of the folder that cannot be read (damaged, too large, or a FIFO,
 // device or folder in its place) is left alone and told of by a notice: a
 // brief line that fits one line of a toast, and the detail with the cause.
+// Temporary files that saves in its folders left behind long ago go at start.
 class LocalGameService final : public GameService {
 public:
     static constexpr double interactiveSignInMs = 300.0;

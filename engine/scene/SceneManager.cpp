@@ -192,6 +192,17 @@ void SceneManager::dropAll() {
     graveyard.clear();
 }
 
+void SceneManager::quitAll() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : loadedScenes) names.push_back(name);
+    {
+        DispatchScope scope(dispatchDepth);
+        for (const std::string& name : names)
+            if (Loaded* entry = loaded(name)) entry->scene->quit();
+    }
+    dropAll();
+}
+
 void SceneManager::removeHidden() {
     std::vector<std::string> names;
     for (const auto& [name, entry] : loadedScenes)

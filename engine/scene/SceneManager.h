@@ -42,6 +42,9 @@ public:
     // Frees every scene without running its destroy, for the end of a run:
     // what the scenes refer to may be about to go before the manager does.
     void dropAll();
+    // The end of a run that the player chose (a quit, the end of a script):
+    // every loaded scene's quit, then dropAll.
+    void quitAll();
 
     const std::string& currentSceneName() const { return currentName; }
     Scene* scene(const std::string& name) const;

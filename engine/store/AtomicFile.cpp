@@ -13,17 +13,20 @@ namespace engine {
 namespace {
 
 constexpr int maxNameTries = 100;
+constexpr std::string_view tempMarker = ".tmp-";
+constexpr std::string_view tempLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t tempSuffixLength = 6;
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
 // Fresh randomness for each name: a generator kept across calls would hand
 // a forked process the same names as its parent.
 std::filesystem::path randomTempName(const std::filesystem::path& target) {
-    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device device;
     std::uint64_t bits = (static_cast<std::uint64_t>(device()) << 32) | device();
-    std::string suffix = ".tmp-";
-    for (int k = 0; k < 6; ++k, bits /= letters.size()) suffix += letters[bits % letters.size()];
+    std::string suffix(tempMarker);
+    for (std::size_t k = 0; k < tempSuffixLength; ++k, bits /= tempLetters.size())
+        suffix += tempLetters[bits % tempLetters.size()];
     std::filesystem::path temp = target;
     temp += suffix;
     return temp;
@@ -96,6 +99,30 @@ std::error_code writeFileAtomically(const std::filesystem::path& target, std::st
     error = replaceWith(*temp, target);
     if (error) removeQuietly(*temp);
     return error;
+}
+
+bool isTempFileName(std::string_view fileName) {
+    const std::size_t tailLength = tempMarker.size() + tempSuffixLength;
+    if (fileName.size() <= tailLength) return false;
+    const std::string_view tail = fileName.substr(fileName.size() - tailLength);
+    return tail.substr(0, tempMarker.size()) == tempMarker &&
+           tail.find_first_not_of(tempLetters, tempMarker.size()) == std::string_view::npos;
+}
+
+std::error_code renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        // A file system that cannot rename that way: a second name, made
+        // exclusively, then the first one dropped, is as safe.
+        if (errno != EINVAL && errno != ENOSYS) return lastError();
+        if (::link(from.c_str(), to.c_str()) != 0) return lastError();
+        if (::unlink(from.c_str()) != 0) {
+            const std::error_code error = lastError();
+            ::unlink(to.c_str());
+            return error;
+        }
+    }
+    syncFolder(to.parent_path());
+    return {};
 }
 
 }  // namespace engine

@@ -24,4 +24,13 @@ std::error_code replaceWith(const std::filesystem::path& temp, const std::filesy
 // Gives why it failed, or no error; on failure the old target is left as it was.
 std::error_code writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// True for a name writeTempBeside makes: "<target>.tmp-" and six letters or digits.
+bool isTempFileName(std::string_view fileName);
+
+// Renames in one step unless `to` is taken by anything, a dangling link
+// included (then std::errc::file_exists), so a file another process put
+// there in the meantime is never replaced; then syncs the folder, so the new
+// name outlasts a crash.
+std::error_code renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace engine

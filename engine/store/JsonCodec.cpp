@@ -66,4 +66,12 @@ std::string dumpIndented(const Json& value) {
     return value.dump(4, ' ', false, Json::error_handler_t::replace);
 }
 
+std::optional<std::string> encodeWithin(const Json& value, std::size_t limit) {
+    std::string text = dumpIndented(value) + "\n";
+    if (text.size() <= limit) return text;
+    text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() <= limit) return text;
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -29,4 +29,9 @@ DecodeResult decode(std::string_view text);
 // Four-space indented text. Never throws: invalid UTF-8 in a string is replaced.
 std::string dumpIndented(const Json& value);
 
+// The text of a file that a reader bounded at `limit` bytes can read back:
+// indented with a closing line end, or compact when indented it would pass
+// the bound; nothing when even compact would.
+std::optional<std::string> encodeWithin(const Json& value, std::size_t limit);
+
 }  // namespace engine

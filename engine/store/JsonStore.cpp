@@ -1,5 +1,7 @@
 #include "engine/store/JsonStore.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -39,7 +41,10 @@ bool JsonStore::save(std::string_view name, const Json& value) {
     }
     std::error_code error;
     std::filesystem::create_directories(root, error);
-    if (!error) error = writeFileAtomically(root / name, dumpIndented(value) + "\n");
+    // A file its own reader would refuse is a save lost at the next load.
+    const std::optional<std::string> text = encodeWithin(value, largestReadableFile);
+    if (!error && !text) error = std::make_error_code(std::errc::file_too_large);
+    if (!error) error = writeFileAtomically(root / name, *text);
     if (!error) {
         unsaved.erase(std::string(name));
         return true;
@@ -58,16 +63,19 @@ bool JsonStore::remove(std::string_view name) {
 
 bool JsonStore::moveAside(std::string_view name, std::string_view newName) {
     if (!isPlainFileName(name) || !isPlainFileName(newName)) return false;
-    if (!exists(name) || exists(newName)) return false;
-    std::error_code error;
-    std::filesystem::rename(root / name, root / newName, error);
-    return !error;
+    return !renameWithoutReplacing(root / name, root / newName);
 }
 
+// Any entry counts, a link that leads nowhere or to itself included.
 bool JsonStore::exists(std::string_view name) const {
     if (!isPlainFileName(name)) return false;
     std::error_code error;
-    return std::filesystem::exists(root / name, error);
+    return std::filesystem::exists(std::filesystem::symlink_status(root / name, error));
+}
+
+void JsonStore::reportLostSave(std::string_view name, const std::string& reason) {
+    hasLostSave = true;
+    if (failedSaveListener) failedSaveListener(name, reason);
 }
 
 void JsonStore::setFailedSaveListener(FailedSaveListener listener) { failedSaveListener = std::move(listener); }

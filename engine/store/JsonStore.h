@@ -38,11 +38,15 @@ public:
 
     virtual LoadResult load(std::string_view name) const;
     // Atomic: a crash leaves the old file or the new one whole; on false the old file stays
-    // and the listener is told. Makes the folder when it is missing.
+    // and the listener is told. Makes the folder when it is missing. Indented,
+    // or compact where indented the file would pass the read bound; a value
+    // that passes it even so is not saved.
     virtual bool save(std::string_view name, const Json& value);
     virtual bool remove(std::string_view name);
-    // Renames a file; refuses to overwrite an existing newName.
+    // Renames a file in one step; false when newName is taken (a file made
+    // there meanwhile is never replaced) or the rename failed.
     virtual bool moveAside(std::string_view name, std::string_view newName);
+    // True for any entry at the name, a dangling link too.
     virtual bool exists(std::string_view name) const;
 
     // From now on the named file lives in memory, starting from value: loads
@@ -50,8 +54,12 @@ public:
     void keepInMemory(std::string_view name, Json value);
 
     void setFailedSaveListener(FailedSaveListener listener);
-    // True while a value whose save failed has not reached the disk since.
-    bool hasUnsavedFiles() const { return !unsaved.empty(); }
+    // A save the caller cannot make at all: told to the listener as a failed
+    // one, and the run has unsaved files from then on.
+    void reportLostSave(std::string_view name, const std::string& reason);
+    // True while a value whose save failed has not reached the disk since,
+    // and after any lost save.
+    bool hasUnsavedFiles() const { return hasLostSave || !unsaved.empty(); }
 
     const std::filesystem::path& folder() const { return root; }
 
@@ -60,6 +68,7 @@ private:
     std::map<std::string, Json, std::less<>> inMemory;
     std::map<std::string, Json, std::less<>> unsaved;
     FailedSaveListener failedSaveListener;
+    bool hasLostSave = false;
 };
 
 }  // namespace engine

@@ -67,15 +67,18 @@ void PlayScreen::destroy() {
     context.engine.backend.device().setKeepAwake(false);
     if (!play) return;
     play->stop();
-    EndOfGameServices services;
-    services.store = context.globalData.recordStore;
-    services.gameService = context.globalData.gameService;
-    services.isSignedIn = isSignedIn(context, record);
-    services.uploadRecordToCloud = [this](const GameRecord& saved) {
-        game::uploadRecordToCloud(context, std::make_shared<GameRecord>(saved));
-    };
-    recordGameAtRemoval(config, play->gameChanges(), record, services);
+    recordGame(play->gameChanges());
     for (std::size_t i = 0; i < 3; ++i) sheets.emoji[i].reset();
+}
+
+// Only a full arena's game outlives the run. One still going is not over:
+// it is counted when it ends, after the next entry has continued it.
+void PlayScreen::quit() {
+    if (!play || !config.isFullArena()) return;
+    play->stop();
+    GameChanges changes = play->gameChanges();
+    if (!play->state().isEnding) changes.countedGame.reset();
+    recordGame(changes);
 }
 
 void PlayScreen::pauseGame() {
@@ -89,6 +92,17 @@ void PlayScreen::resumeGame() {
 std::optional<int> PlayScreen::currentTarget() const {
     if (!play || !play->board().contains(play->targetEmojiNumber())) return std::nullopt;
     return play->targetEmojiNumber();
+}
+
+void PlayScreen::recordGame(const GameChanges& changes) {
+    EndOfGameServices services;
+    services.store = context.globalData.recordStore;
+    services.gameService = context.globalData.gameService;
+    services.isSignedIn = isSignedIn(context, record);
+    services.uploadRecordToCloud = [this](const GameRecord& saved) {
+        game::uploadRecordToCloud(context, std::make_shared<GameRecord>(saved));
+    };
+    recordGameAtRemoval(config, changes, record, services);
 }
 
 // The stored record may have changed since create; only the flag is ours to write.

@@ -25,6 +25,9 @@ public:
     void hide(engine::Phase phase) override;
     // Writes the resume keys and counts the game.
     void destroy() override;
+    // A full arena's game: writes the resume keys as the removal would; a
+    // game still going is not counted yet.
+    void quit() override;
 
     void pauseGame() override;
     void resumeGame() override;
@@ -33,6 +36,7 @@ public:
     const PlayEngine* playEngine() const { return play.get(); }
 
 private:
+    void recordGame(const GameChanges& changes);
     void storeFirstTimeHintDone();
 
     GameContext& context;

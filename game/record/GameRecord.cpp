@@ -5,8 +5,17 @@
 
 namespace game {
 
+namespace {
+
+bool holdsUnreadableRecord(const engine::JsonStore& store) {
+    const engine::LoadResult loaded = store.load(GameRecord::fileName);
+    return loaded.isUndecodable() || (loaded.isDecoded() && !loaded.value.is_object());
+}
+
+}  // namespace
+
 GameRecord::GameRecord(engine::Json value)
-    : data(value.is_object() ? std::move(value) : engine::Json::object()) {}
+    : data(value.is_object() ? std::move(value) : engine::Json::object()), isBuiltFromNothing(false) {}
 
 std::optional<GameRecord> GameRecord::load(const engine::JsonStore& store) {
     engine::LoadResult loaded = store.load(fileName);
@@ -14,29 +23,34 @@ std::optional<GameRecord> GameRecord::load(const engine::JsonStore& store) {
     return GameRecord(std::move(loaded.value));
 }
 
-bool GameRecord::save(engine::JsonStore& store) const { return store.save(fileName, data); }
+bool GameRecord::save(engine::JsonStore& store) const {
+    if (isBuiltFromNothing && holdsUnreadableRecord(store)) {
+        store.reportLostSave(fileName, std::string(unreadableReason));
+        return false;
+    }
+    return store.save(fileName, data);
+}
 
-int GameRecord::get(const CounterListKey& key, int number) const {
-    if (number < 1 || number > key.length) return 0;
+std::optional<int> GameRecord::findCount(const CounterListKey& key, int number) const {
+    if (number < 1 || number > key.length) return std::nullopt;
     const engine::Json* list = find(key.name);
     auto index = static_cast<std::size_t>(number - 1);
-    if (list == nullptr || !list->is_array() || index >= list->size()) return 0;
-    return readWholeNumber((*list)[index]).value_or(0);
+    if (list == nullptr || !list->is_array() || index >= list->size()) return std::nullopt;
+    const std::optional<int> count = readWholeNumber((*list)[index]);
+    if (!count || *count < 0) return std::nullopt;
+    return count;
 }
 
 void GameRecord::set(const CounterListKey& key, int number, int count) {
     if (number < 1 || number > key.length) return;
-    padCounters(key);
+    fitCounters(key);
     data[std::string(key.name)][static_cast<std::size_t>(number - 1)] = count;
 }
 
-void GameRecord::padCounters(const CounterListKey& key) {
-    const engine::Json* stored = find(key.name);
+void GameRecord::fitCounters(const CounterListKey& key, const GameRecord& gapSource) {
     engine::Json counts = engine::Json::array();
-    if (stored != nullptr && stored->is_array()) {
-        for (const engine::Json& element : *stored) counts.push_back(readWholeNumber(element).value_or(0));
-    }
-    while (counts.size() < static_cast<std::size_t>(key.length)) counts.push_back(0);
+    for (int number = 1; number <= key.length; ++number)
+        counts.push_back(findCount(key, number).value_or(gapSource.get(key, number)));
     put(key.name, std::move(counts));
 }
 

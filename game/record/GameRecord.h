@@ -19,14 +19,19 @@ namespace game {
 class GameRecord final {
 public:
     static constexpr std::string_view fileName = "gameData.json";
+    // Why a save is lost when the stored record cannot be read.
+    static constexpr std::string_view unreadableReason = "saved file unreadable";
 
-    // An empty record: every key reads its fallback.
+    // An empty record, built from nothing: every key reads its fallback.
     GameRecord() = default;
     // Anything but a JSON object is replaced by an empty object.
     explicit GameRecord(engine::Json value);
 
     // Nothing when the file is absent, does not decode or is not a JSON object.
     static std::optional<GameRecord> load(const engine::JsonStore& store);
+    // A record built from nothing (and its copies) is never saved over a
+    // stored file that cannot be read as a record, which may hold the
+    // player's progress: that save is refused and reported as a lost one.
     bool save(engine::JsonStore& store) const;
 
     template <typename T>
@@ -36,8 +41,10 @@ public:
         }
         return RecordValue<T>(key.fallback);
     }
-    // The counter of number n (1..length); 0 out of range or when not stored.
-    int get(const CounterListKey& key, int number) const;
+    // The counter of number n (1..length); 0 out of range or when not stored
+    // as a whole number of at least 0.
+    int get(const CounterListKey& key, int number) const { return findCount(key, number).value_or(0); }
+    std::optional<int> findCount(const CounterListKey& key, int number) const;
 
     void set(const RecordKey<int>& key, std::same_as<int> auto value) { put(key.name, value); }
     void set(const RecordKey<double>& key, std::same_as<double> auto value) { put(key.name, value); }
@@ -54,9 +61,11 @@ public:
         if (std::optional<RecordValue<T>> value = readValue(*source, key)) set(key, *value);
     }
 
-    // Makes the list at least key.length long, padding with zeros and keeping
-    // the whole-number counts it held; anything else becomes 0.
-    void padCounters(const CounterListKey& key);
+    // Makes the list exactly key.length long, as readers only ever read that
+    // far: each count it holds usable stays, every other (missing, null, of
+    // another type, below 0) takes gapSource's, 0 when that has none either.
+    void fitCounters(const CounterListKey& key, const GameRecord& gapSource);
+    void fitCounters(const CounterListKey& key) { fitCounters(key, GameRecord{}); }
 
     // The stored value, or null when the key is absent or holds JSON null.
     const engine::Json* find(std::string_view name) const;
@@ -69,6 +78,7 @@ private:
     void put(std::string_view name, engine::Json value);
 
     engine::Json data = engine::Json::object();
+    bool isBuiltFromNothing = true;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/record/PrepareRecord.h"
 
-#include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,16 +14,12 @@ namespace {
 
 // The earlier version's values go into the new record before its first save,
 // so no launch ever finds a saved record beside earlier files still to merge.
-GameRecord buildRecord(engine::JsonStore& store, std::string_view today, std::string_view version) {
+GameRecord buildRecord(engine::JsonStore& store, std::string_view today, std::string_view version,
+                       const KeptAsideListener& onKeptAside) {
     GameRecord record = buildDefaultRecord(today, version);
-    const std::vector<std::string_view> absorbed = absorbEarlierFiles(record, store, today);
+    const std::vector<std::string_view> absorbed = absorbEarlierFiles(record, store, today, onKeptAside);
     if (record.save(store)) deleteEarlierFiles(store, absorbed);
     return record;
-}
-
-// A file that decodes to something other than an object has no decoder error.
-std::string whyUnreadable(const engine::LoadResult& loaded) {
-    return loaded.isUndecodable() ? loaded.error.message : "not a JSON object";
 }
 
 GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::string_view version,
@@ -35,16 +29,14 @@ GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::st
         keepEarlierFilesAside(store, today);
         return GameRecord(std::move(loaded.value));
     }
-    if (loaded.isMissing()) return buildRecord(store, today, version);
-    if (std::optional<std::string> asideName = keepAside(store, GameRecord::fileName, "unreadable", today)) {
-        if (onKeptAside) onKeptAside(*asideName, whyUnreadable(loaded));
-        return buildRecord(store, today, version);
-    }
+    if (loaded.isMissing() || keepUnreadableAside(store, GameRecord::fileName, loaded, today, onKeptAside))
+        return buildRecord(store, today, version, onKeptAside);
     // A file that could not be kept aside is never written over: this run
-    // plays on the defaults in memory, and the player's file and any earlier
-    // files stay as they are.
+    // plays on the defaults in memory, the player's file and any earlier
+    // files stay as they are, and the run ends as one whose saves failed.
     GameRecord record = buildDefaultRecord(today, version);
     store.keepInMemory(GameRecord::fileName, record.json());
+    store.reportLostSave(GameRecord::fileName, "damaged, cannot be kept aside");
     return record;
 }
 

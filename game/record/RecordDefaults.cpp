@@ -118,7 +118,7 @@ struct DefaultWriter {
     void operator()(const RecordKey<T>& key) const {
         record.set(key, values(key));
     }
-    void operator()(const CounterListKey& key) const { record.padCounters(key); }
+    void operator()(const CounterListKey& key) const { record.fitCounters(key); }
 };
 
 struct MissingKeyWriter {
@@ -174,13 +174,7 @@ struct GapFiller {
         else
             record.set(key, values(key));
     }
-    void operator()(const CounterListKey& key) const {
-        const engine::Json* stored = record.find(key.name);
-        const bool holdsList = stored != nullptr && stored->is_array();
-        record.padCounters(key);
-        if (holdsList) return;
-        for (int number = 1; number <= key.length; ++number) record.set(key, number, gapSource.get(key, number));
-    }
+    void operator()(const CounterListKey& key) const { record.fitCounters(key, gapSource); }
 };
 
 }  // namespace

@@ -14,9 +14,9 @@ GameRecord buildDefaultRecord(std::string_view today, std::string_view version);
 // Brings a record that went through the migrations to all 52 keys, each of
 // its type: a key that is missing or unusable (another type, a language other
 // than the 11, a count below 0) takes gapSource's value when that one is
-// usable, else a new record's value; a counter list that is not a list takes
-// gapSource's counts. True when the record changed, so the
-// caller saves it once.
+// usable, else a new record's value; the counter list is cut or padded to its
+// length, and each counter it lacks or holds unusable takes gapSource's.
+// True when the record changed, so the caller saves it once.
 bool completeRecord(GameRecord& record, const GameRecord& gapSource, std::string_view today,
                     std::string_view version);
 

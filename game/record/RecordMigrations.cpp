@@ -31,16 +31,17 @@ bool splitArenaRecords(GameRecord& record) {
 
 bool addCounters(GameRecord& record) {
     if (record.has(keys::inGameAnalyticsBlipbashed.name)) return false;
-    record.padCounters(keys::inGameAnalyticsBlipbashed);
+    record.fitCounters(keys::inGameAnalyticsBlipbashed);
     return true;
 }
 
-// Pads rather than zeroing, so the counts a short list held are kept.
+// Fits rather than zeroing, so the counts a short list held are kept; a
+// longer one is cut, as nothing reads past its length.
 bool completeCounters(GameRecord& record) {
     const CounterListKey& key = keys::inGameAnalyticsBlipbashed;
     const engine::Json* list = record.find(key.name);
-    if (list != nullptr && list->is_array() && list->size() >= static_cast<std::size_t>(key.length)) return false;
-    record.padCounters(key);
+    if (list != nullptr && list->is_array() && list->size() == static_cast<std::size_t>(key.length)) return false;
+    record.fitCounters(key);
     return true;
 }
 

@@ -3,8 +3,6 @@
 #include <array>
 #include <string>
 
-#include "game/record/KeepAside.h"
-
 namespace game {
 namespace {
 
@@ -53,7 +51,8 @@ constexpr std::array<EarlierFile, 3> earlierFiles{{
 
 }  // namespace
 
-std::vector<std::string_view> absorbEarlierFiles(GameRecord& record, engine::JsonStore& store, std::string_view today) {
+std::vector<std::string_view> absorbEarlierFiles(GameRecord& record, engine::JsonStore& store, std::string_view today,
+                                                 const KeptAsideListener& onKeptAside) {
     std::vector<std::string_view> absorbed;
     for (const EarlierFile& file : earlierFiles) {
         engine::LoadResult loaded = store.load(file.name);
@@ -61,7 +60,7 @@ std::vector<std::string_view> absorbEarlierFiles(GameRecord& record, engine::Jso
             file.copy(loaded.value, record);
             absorbed.push_back(file.name);
         } else if (!loaded.isMissing()) {
-            keepAside(store, file.name, "unreadable", today);
+            keepUnreadableAside(store, file.name, loaded, today, onKeptAside);
         }
     }
     return absorbed;

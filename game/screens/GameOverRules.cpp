@@ -1,5 +1,6 @@
 #include "game/screens/GameOverRules.h"
 
+#include "engine/core/Saturating.h"
 #include "game/SceneNames.h"
 #include "game/play/PlayScreenList.h"
 
@@ -28,16 +29,26 @@ bool shouldRedirectToConsent(bool consentShownOnce, int gamesPlayed, std::string
     return !consentShownOnce && gamesPlayed >= 1 && fromGameScreen != sceneNames::tutorialScreen;
 }
 
+namespace {
+// Stored values may sit anywhere in int's range: the difference never overflows.
+int growthOf(const RecordKey<int>& key, const GameRecord& before, const GameRecord& after) {
+    return std::max(0, engine::saturatingSub(after.get(key), before.get(key)));
+}
+
+void takeOff(GameRecord& record, const RecordKey<int>& key, int amount) {
+    record.set(key, std::max(0, engine::saturatingSub(record.get(key), amount)));
+}
+}  // namespace
+
 TotalsAdded totalsAdded(const GameRecord& before, const GameRecord& after) {
-    return {std::max(0, after.get(keys::inGameAnalyticsTotalGamePlayed) - before.get(keys::inGameAnalyticsTotalGamePlayed)),
-            std::max(0, after.get(keys::inGameAnalyticsTotalScore) - before.get(keys::inGameAnalyticsTotalScore))};
+    return {growthOf(keys::inGameAnalyticsTotalGamePlayed, before, after),
+            growthOf(keys::inGameAnalyticsTotalScore, before, after)};
 }
 
 void applyRevive(GameRecord& record, int newBalance, const TotalsAdded& added) {
     record.set(keys::inGameAnalyticsTotalLifeGems, newBalance);
-    record.set(keys::inGameAnalyticsTotalGamePlayed,
-               std::max(0, record.get(keys::inGameAnalyticsTotalGamePlayed) - added.gamesPlayed));
-    record.set(keys::inGameAnalyticsTotalScore, std::max(0, record.get(keys::inGameAnalyticsTotalScore) - added.score));
+    takeOff(record, keys::inGameAnalyticsTotalGamePlayed, added.gamesPlayed);
+    takeOff(record, keys::inGameAnalyticsTotalScore, added.score);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/startup/OnAdEvent.h"
 
+#include "engine/core/Saturating.h"
 #include "game/texts/Toast.h"
 #include "game/texts/Translations.h"
 #include "game/cloud/UploadRecordToCloud.h"
@@ -11,12 +12,16 @@ namespace game {
 void onAdEvent(GameContext& context, const engine::AdClient::Event& event) {
     if (event.phase != "playbackEnded" || event.type != "rewardedVideo") return;
     engine::JsonStore& store = *context.globalData.recordStore;
-    // Saving a blank record over an unreadable one would lose the player's progress.
+    // Saving a blank record over an unreadable one would lose the player's
+    // progress: the reward is lost instead, and told.
     std::optional<GameRecord> stored = GameRecord::load(store);
-    if (!stored) return;
+    if (!stored) {
+        store.reportLostSave(GameRecord::fileName, std::string(GameRecord::unreadableReason));
+        return;
+    }
     auto record = std::make_shared<GameRecord>(std::move(*stored));
     record->set(keys::inGameAnalyticsTotalLifeGems,
-                record->get(keys::inGameAnalyticsTotalLifeGems) + rewardedVideoLifeGems);
+                engine::saturatingAdd(record->get(keys::inGameAnalyticsTotalLifeGems), rewardedVideoLifeGems));
     record->save(store);
     if (context.globalData.toast != nullptr) {
         ToastOptions options;

@@ -10,6 +10,7 @@
 #include "game/backkey/OnKeyEvent.h"
 #include "game/cloud/SignInAtStart.h"
 
+#include "engine/store/StaleTempFiles.h"
 #include "engine/store/UsableFolder.h"
 
 #include <ctime>
@@ -35,11 +36,11 @@ void settleLanguage(GameContext& context, GameRecord& record) {
     }
 }
 
-// A damaged record was kept aside and the player starts afresh: said on
-// standard error at once, and in a toast once the language is settled.
-void printRecordKeptAside(const std::string& asideName, const std::string& why) {
-    std::cerr << "blipbash: " << GameRecord::fileName << " cannot be read: " << why << "; kept aside as " << asideName
-              << std::endl;
+// A damaged record, or earlier version's file, was kept aside and the player
+// starts afresh: said on standard error at once, and in a toast once the
+// language is settled.
+void printKeptAside(std::string_view name, const std::string& asideName, const std::string& why) {
+    std::cerr << "blipbash: " << name << " cannot be read: " << why << "; kept aside as " << asideName << std::endl;
 }
 
 void showRecordKeptAside(Toast& toast, const std::string& language) {
@@ -56,6 +57,7 @@ void requireUsableFolder(const std::filesystem::path& folder, const char* role) 
 
 std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options) {
     requireUsableFolder(options.dataDir, "data folder");
+    engine::removeStaleTempFiles(options.dataDir);
     if (!options.cloudDir.empty()) requireUsableFolder(options.cloudDir, "cloud folder");
     seedRandom(engine, options.seed);
     engine.backend.device().setStatusBarHidden(true);
@@ -69,12 +71,12 @@ std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& op
     game->fillGlobalData();
 
     bool isRecordKeptAside = false;
-    GameRecord record =
-        prepareRecord(*context.globalData.recordStore, engine.backend.device().formatDate(), context.runningVersion,
-                      [&isRecordKeptAside](const std::string& asideName, const std::string& why) {
-                          printRecordKeptAside(asideName, why);
-                          isRecordKeptAside = true;
-                      });
+    GameRecord record = prepareRecord(
+        *context.globalData.recordStore, engine.backend.device().formatDate(), context.runningVersion,
+        [&isRecordKeptAside](std::string_view name, const std::string& asideName, const std::string& why) {
+            printKeptAside(name, asideName, why);
+            isRecordKeptAside = true;
+        });
     settleLanguage(context, record);
     if (isRecordKeptAside) showRecordKeptAside(*context.globalData.toast, context.currentLanguage);
     signInAtStart(context, record);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -231,6 +234,27 @@ void PrintTo(const SlotAheadCase& c, std::ostream* out) { *out << c.name; }
 // The order of a record's keys carries no meaning.
 nlohmann::json byName(const engine::Json& record) { return nlohmann::json::parse(record.dump()); }
 
+// The file's counters (12 taps on emoji 1, 3 on 147, 5 on 240) with the
+// slot's usable ones laid over them.
+engine::Json fileCountersUnder(const std::map<int, int>& fromSlot) {
+    std::vector<int> counts(240, 0);
+    counts[0] = 12;
+    counts[146] = 3;
+    counts[239] = 5;
+    for (const auto& [number, count] : fromSlot) counts[static_cast<std::size_t>(number - 1)] = count;
+    return counts;
+}
+
+std::string slotWithCounters(const engine::Json& counters) {
+    return R"({"inGameAnalyticsTotalGamePlayed": 99, "inGameAnalyticsBlipbashed": )" + counters.dump() + "}";
+}
+
+std::map<int, int> sameCountFor(int fromNumber, int toNumber, int count) {
+    std::map<int, int> counts;
+    for (int number = fromNumber; number <= toNumber; ++number) counts[number] = count;
+    return counts;
+}
+
 class SlotAheadTest : public CloudSaveTest, public ::testing::WithParamInterface<SlotAheadCase> {};
 
 TEST_P(SlotAheadTest, KeepsTheFilesValueForEveryKeyTheSlotLacksOrHoldsUnusable) {
@@ -275,7 +299,17 @@ INSTANTIATE_TEST_SUITE_P(
         SlotAheadCase{"earlierFormat",
                       R"({"inGameAnalyticsTotalGamePlayed": 99, "inGameAnalyticsMaxLevelReached": 4,
                           "inGameAnalyticsGameCompleted": true})",
-                      {{"inGameAnalyticsMaxLevelReachedA", 4}, {"inGameAnalyticsGameCompletedA", true}}}),
+                      {{"inGameAnalyticsMaxLevelReachedA", 4}, {"inGameAnalyticsGameCompletedA", true}}},
+        SlotAheadCase{"emptyCounterList", slotWithCounters(engine::Json::array()), {}},
+        SlotAheadCase{"nullCounterList", slotWithCounters(nullptr), {}},
+        SlotAheadCase{"nullCounters", slotWithCounters(std::vector<std::nullptr_t>(240, nullptr)), {}},
+        SlotAheadCase{"tenCounters", slotWithCounters(std::vector<int>(10, 50)),
+                      {{"inGameAnalyticsBlipbashed", fileCountersUnder(sameCountFor(1, 10, 50))}}},
+        SlotAheadCase{"oneCounterShort", slotWithCounters(std::vector<int>(239, 7)),
+                      {{"inGameAnalyticsBlipbashed", fileCountersUnder(sameCountFor(1, 239, 7))}}},
+        SlotAheadCase{"unusableCountersAmongUsableOnes",
+                      slotWithCounters(engine::Json::parse(R"([null, "4", -4, 2.5, 0, 8.0, true])")),
+                      {{"inGameAnalyticsBlipbashed", fileCountersUnder({{5, 0}, {6, 8}})}}}),
     [](const ::testing::TestParamInfo<SlotAheadCase>& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -115,6 +115,46 @@ TEST_F(JsonStoreTest, AFailedSaveIsToldAndItsValueKeptUntilASaveReachesTheDisk) 
     EXPECT_EQ(told.size(), 1u);
 }
 
+// A file the store writes is one its own load reads back.
+TEST_F(JsonStoreTest, AValueTooLargeIndentedIsSavedCompactAndOneTooLargeEvenSoIsNotSaved) {
+    engine::JsonStore store(folder);
+    std::vector<std::string> told;
+    store.setFailedSaveListener([&](std::string_view name, const std::string&) { told.emplace_back(name); });
+    const Json manyCounts = {{"counts", std::vector<int>(3000000, 0)}};
+    ASSERT_GT(engine::dumpIndented(manyCounts).size(), engine::largestReadableFile);
+
+    ASSERT_TRUE(store.save("gameData.json", manyCounts));
+    EXPECT_LE(fs::file_size(folder / "gameData.json"), engine::largestReadableFile);
+    EXPECT_EQ(store.load("gameData.json").value, manyCounts);
+
+    EXPECT_FALSE(store.save("gameData.json", Json{{"text", std::string(engine::largestReadableFile, 'x')}}));
+    EXPECT_EQ(told, std::vector<std::string>{"gameData.json"});
+    EXPECT_EQ(engine::decode(readRaw("gameData.json")).value, manyCounts);
+}
+
+TEST_F(JsonStoreTest, ALostSaveIsToldAndLeavesTheRunWithUnsavedFiles) {
+    engine::JsonStore store(folder);
+    std::vector<std::string> told;
+    store.setFailedSaveListener([&](std::string_view name, const std::string& reason) {
+        told.push_back(std::string(name) + ": " + reason);
+    });
+
+    store.reportLostSave("gameData.json", "why");
+    ASSERT_TRUE(store.save("gameData.json", Json::object()));
+
+    EXPECT_EQ(told, std::vector<std::string>{"gameData.json: why"});
+    EXPECT_TRUE(store.hasUnsavedFiles());
+}
+
+TEST_F(JsonStoreTest, ALinkThatLeadsNowhereOrToItselfExists) {
+    engine::JsonStore store(folder);
+    fs::create_symlink("gameData.json", folder / "gameData.json");
+    fs::create_symlink("absent", folder / "dangling");
+    EXPECT_TRUE(store.exists("gameData.json"));
+    EXPECT_TRUE(store.exists("dangling"));
+    EXPECT_FALSE(store.exists("absent"));
+}
+
 // A link planted at the name an earlier version always used for its temp
 // file: the save must neither follow it nor fail.
 TEST_F(JsonStoreTest, SaveNeverWritesThroughALinkBesideTheFile) {

@@ -24,6 +24,7 @@ public:
     }
     void hide(Phase phase) override { trace.push_back(name() + (phase == Phase::will ? " hide will" : " hide did")); }
     void destroy() override { trace.push_back(name() + " destroy"); }
+    void quit() override { trace.push_back(name() + " quit"); }
 
 private:
     Trace& trace;
@@ -105,6 +106,17 @@ TEST_F(SceneManagerTest, RemoveHiddenKeepsOnlyTheCurrentScene) {
     engine.scenes.removeHidden();
     EXPECT_EQ(takeTrace(), (Trace{"menu destroy", "play destroy"}));
     EXPECT_NE(engine.scenes.scene("over"), nullptr);
+}
+
+TEST_F(SceneManagerTest, AQuitTellsEveryLoadedSceneOnceAndDestroysNone) {
+    go("menu", 0);
+    go("play", 0);
+    engine.scenes.showOverlay("pause", SceneEffect::none, 0, {});
+    engine.advance(20);
+    takeTrace();
+    engine.scenes.quitAll();
+    EXPECT_EQ(takeTrace(), (Trace{"menu quit", "pause quit", "play quit"}));
+    EXPECT_EQ(engine.scenes.scene("play"), nullptr);
 }
 
 TEST_F(SceneManagerTest, AChangeAskedForInsideAHookRunsAfterTheHook) {

@@ -1,8 +1,13 @@
 #include "game/record/GameRecord.h"
 
+#include "tests/support/ReadFileText.h"
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +111,31 @@ TEST(GameRecordAccess, DamagedCounterListsReadZeroWhereTheyHoldNoCount) {
     record.set(keys::inGameAnalyticsBlipbashed, 1, 6);
     EXPECT_EQ(record.get(keys::inGameAnalyticsBlipbashed, 1), 6);
     EXPECT_EQ(record.json()["inGameAnalyticsBlipbashed"].size(), 240u);
+}
+
+// The stored file may hold the player's progress in a form this run cannot
+// read; a record built without it must not take its place.
+TEST(GameRecordAccess, ARecordBuiltFromNothingIsNeverSavedOverOneThatCannotBeRead) {
+    const testing_support::TempFolder folder;
+    engine::JsonStore store(folder.path());
+    std::vector<std::string> told;
+    store.setFailedSaveListener([&](std::string_view name, const std::string&) { told.emplace_back(name); });
+    std::ofstream(folder.path() / "gameData.json") << "{\"inGameAnalyticsTotalGamePlayed\": 10,";
+
+    GameRecord fromNothing = GameRecord::load(store).value_or(GameRecord{});
+    fromNothing.set(keys::gameSettingsSoundOn, false);
+
+    EXPECT_FALSE(fromNothing.save(store));
+    EXPECT_EQ(testing_support::readFileText(folder.path() / "gameData.json"), "{\"inGameAnalyticsTotalGamePlayed\": 10,");
+    EXPECT_EQ(told, std::vector<std::string>{"gameData.json"});
+    EXPECT_TRUE(store.hasUnsavedFiles());
+    EXPECT_FALSE(GameRecord::load(store));
+
+    // A record that holds what was read is the player's own, and is saved.
+    EXPECT_TRUE(recordWith("inGameAnalyticsTotalGamePlayed", "11").save(store));
+    EXPECT_EQ(GameRecord::load(store)->get(keys::inGameAnalyticsTotalGamePlayed), 11);
+    std::filesystem::remove(folder.path() / "gameData.json");
+    EXPECT_TRUE(fromNothing.save(store));
 }
 
 }  // namespace

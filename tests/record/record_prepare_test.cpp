@@ -187,6 +187,20 @@ const std::vector<MigrationCase>& migrationCases() {
         {"ShortCounterListIsPaddedKeepingItsCounts",
          [](Json& r) { r["inGameAnalyticsBlipbashed"] = countersWith(200, {{0, 5}, {199, 3}}); }, {}, {},
          {{"inGameAnalyticsBlipbashed", countersWith(240, {{0, 5}, {199, 3}}).dump()}}, {"gameData.json"}, 1},
+        // Nothing reads past the 240th, and a long list indented could pass what a load reads.
+        {"LongCounterListIsCutKeepingItsCounts",
+         [](Json& r) { r["inGameAnalyticsBlipbashed"] = countersWith(300, {{0, 5}, {239, 3}, {299, 9}}); }, {}, {},
+         {{"inGameAnalyticsBlipbashed", countersWith(240, {{0, 5}, {239, 3}}).dump()}}, {"gameData.json"}, 1},
+        {"UnusableCountersBecomeZeroAndTheOthersStay",
+         [](Json& r) {
+             Json counters = countersWith(240, {{0, 5}, {9, 4}});
+             counters[1] = nullptr;
+             counters[2] = -3;
+             counters[3] = "7";
+             counters[4] = 1.5;
+             r["inGameAnalyticsBlipbashed"] = counters;
+         },
+         {}, {}, {{"inGameAnalyticsBlipbashed", countersWith(240, {{0, 5}, {9, 4}}).dump()}}, {"gameData.json"}, 1},
         {"FullCounterListKeepsItsCounts",
          [](Json& r) { r["inGameAnalyticsBlipbashed"] = countersWith(240, {{0, 5}, {239, 8}}); }, {}, {},
          {{"inGameAnalyticsBlipbashed", countersWith(240, {{0, 5}, {239, 8}}).dump()}}, {"gameData.json"}, 0},
@@ -342,7 +356,8 @@ TEST_F(PrepareRecordTest, UnreadableRecordIsKeptAsideAndReplacedByDefaults) {
         std::vector<std::string> keptAside;
 
         game::GameRecord record = game::prepareRecord(
-            store, today, version, [&](const std::string& asideName, const std::string& why) {
+            store, today, version, [&](std::string_view name, const std::string& asideName, const std::string& why) {
+                EXPECT_EQ(name, "gameData.json");
                 keptAside.push_back(asideName);
                 EXPECT_FALSE(why.empty());
             });
@@ -380,9 +395,15 @@ TEST_F(PrepareRecordTest, ADamagedEarlierFileIsKeptAsideAndTheOthersAreMigrated)
         writeFile("gpgsData.json", gpgsDataOld);
         writeFile("inGameAnalytics.json", damaged);
         CountingStore store(folder);
+        std::vector<std::string> told;
 
-        game::GameRecord record = game::prepareRecord(store, today, version);
+        game::GameRecord record = game::prepareRecord(
+            store, today, version, [&](std::string_view name, const std::string& asideName, const std::string& why) {
+                told.push_back(std::string(name) + " as " + asideName);
+                EXPECT_FALSE(why.empty());
+            });
 
+        EXPECT_EQ(told, std::vector<std::string>{"inGameAnalytics.json as inGameAnalytics.json.unreadable-05-03-2021"});
         EXPECT_EQ(filesInFolder(), (std::set<std::string>{"gameData.json", "inGameAnalytics.json.unreadable-05-03-2021"}));
         EXPECT_EQ(readFileText(folder / "inGameAnalytics.json.unreadable-05-03-2021"), damaged);
         EXPECT_EQ(record.get(game::keys::gameSettingsLanguageUserPref), "fr");
@@ -408,18 +429,30 @@ TEST_F(PrepareRecordTest, AKeptCopyOfAnEarlierFileIsNeverOverwritten) {
     EXPECT_EQ(readFileText(folder / "gameSettings.json.unmerged-05-03-2021-2"), "fourth");
 }
 
-TEST_F(PrepareRecordTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotWrittenOver) {
+// Renames can fail where the folder allows writing (a sticky folder, a file
+// of another owner): the run cannot keep anything, and says so as a failed save.
+TEST_F(PrepareRecordTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotWrittenOverAndItsSavesAreLost) {
     writeFile("gameData.json", "{\"inGameAnalyticsTotalGamePlayed\": 40,");
     CountingStore store(folder);
     store.failMoves = true;
+    std::vector<std::string> lost;
+    store.setFailedSaveListener([&](std::string_view name, const std::string& reason) {
+        lost.push_back(std::string(name) + ": " + reason);
+    });
 
     game::GameRecord record = game::prepareRecord(store, today, version);
+    record.set(game::keys::inGameAnalyticsTotalGamePlayed, 3);
+    record.save(store);
 
     EXPECT_EQ(readFileText(folder / "gameData.json"), "{\"inGameAnalyticsTotalGamePlayed\": 40,");
-    EXPECT_EQ(record.json(), goldenDefaults());
+    EXPECT_EQ(lost, std::vector<std::string>{"gameData.json: damaged, cannot be kept aside"});
+    EXPECT_TRUE(store.hasUnsavedFiles());
+    std::optional<game::GameRecord> reloaded = game::GameRecord::load(store);
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->get(game::keys::inGameAnalyticsTotalGamePlayed), 3);
 }
 
-TEST_F(PrepareRecordTest, WithEveryKeptAsideNameOfTheDayTakenTheRecordLivesInMemory) {
+TEST_F(PrepareRecordTest, WithEveryNumberedNameOfTheDayTakenTheRecordIsKeptAsideUnderTheNextOne) {
     const std::string damaged = "{\"inGameAnalyticsTotalGamePlayed\": 40,";
     writeFile("gameData.json", damaged);
     writeFile("gameData.json.unreadable-05-03-2021", "kept");
@@ -427,14 +460,70 @@ TEST_F(PrepareRecordTest, WithEveryKeptAsideNameOfTheDayTakenTheRecordLivesInMem
     CountingStore store(folder);
 
     game::GameRecord record = game::prepareRecord(store, today, version);
-    record.set(game::keys::inGameAnalyticsTotalGamePlayed, 3);
-    EXPECT_TRUE(record.save(store));
 
-    EXPECT_EQ(readFileText(folder / "gameData.json"), damaged);
-    std::optional<game::GameRecord> reloaded = game::GameRecord::load(store);
-    ASSERT_TRUE(reloaded);
-    EXPECT_EQ(reloaded->get(game::keys::inGameAnalyticsTotalGamePlayed), 3);
-    EXPECT_EQ(filesInFolder().size(), 101u);
+    EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021-101"), damaged);
+    EXPECT_EQ(Json::parse(readFileText(folder / "gameData.json")), goldenDefaults());
+    EXPECT_FALSE(store.hasUnsavedFiles());
+}
+
+TEST_F(PrepareRecordTest, ALinkToItselfIsKeptAsideAsTheLinkAndReplacedByDefaults) {
+    fs::create_symlink("gameData.json", folder / "gameData.json");
+    CountingStore store(folder);
+    std::vector<std::string> keptAside;
+
+    game::prepareRecord(store, today, version,
+                        [&](std::string_view, const std::string& asideName, const std::string&) { keptAside.push_back(asideName); });
+
+    EXPECT_EQ(keptAside, std::vector<std::string>{"gameData.json.unreadable-05-03-2021"});
+    EXPECT_EQ(fs::read_symlink(folder / "gameData.json.unreadable-05-03-2021"), "gameData.json");
+    EXPECT_EQ(Json::parse(readFileText(folder / "gameData.json")), goldenDefaults());
+    EXPECT_FALSE(store.hasUnsavedFiles());
+}
+
+// Another game on the same folder may take a name between the look and the rename.
+TEST_F(PrepareRecordTest, AKeptAsideNameTakenAfterTheLookIsNeverReplaced) {
+    class LateTakerStore final : public engine::JsonStore {
+    public:
+        using engine::JsonStore::JsonStore;
+        bool exists(std::string_view name) const override {
+            if (name == "gameData.json.unreadable-05-03-2021" && !hasLooked) {
+                hasLooked = true;
+                std::ofstream(folder() / name) << "another game's copy";
+                return false;
+            }
+            return engine::JsonStore::exists(name);
+        }
+        mutable bool hasLooked = false;
+    };
+    writeFile("gameData.json", "{damaged");
+    LateTakerStore store(folder);
+
+    game::prepareRecord(store, today, version);
+
+    EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021"), "another game's copy");
+    EXPECT_EQ(readFileText(folder / "gameData.json.unreadable-05-03-2021-2"), "{damaged");
+}
+
+// The counters of a record written compact take five times the room
+// indented: saved so, a load would refuse it and the next launch start afresh.
+TEST_F(PrepareRecordTest, ARecordWhoseCountersRunPastTheirLengthStaysReadableWithItsGames) {
+    std::string text = R"({"gameSettingsLanguageOSRead":true,"inGameAnalyticsTotalGamePlayed":10,"inGameAnalyticsBlipbashed":[)";
+    for (int i = 0; i < 240; ++i) text += "1,";
+    for (int i = 0; i < 2000000; ++i) text += "0,";
+    text.back() = ']';
+    text += "}";
+    writeFile("gameData.json", text);
+    CountingStore store(folder);
+
+    game::prepareRecord(store, today, version);
+    CountingStore nextLaunch(folder);
+    const game::GameRecord record = game::prepareRecord(nextLaunch, today, version);
+
+    EXPECT_EQ(filesInFolder(), std::set<std::string>{"gameData.json"});
+    EXPECT_LT(fs::file_size(folder / "gameData.json"), 100000u);
+    EXPECT_EQ(record.get(game::keys::inGameAnalyticsTotalGamePlayed), 10);
+    EXPECT_EQ(record.json().at("inGameAnalyticsBlipbashed"), Json(std::vector<int>(240, 1)));
+    EXPECT_EQ(nextLaunch.saves, 0);
 }
 
 }  // namespace

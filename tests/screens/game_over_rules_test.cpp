@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -95,6 +96,22 @@ TEST(ReviveTotals, AnUncountedGameTakesNothingBackFromANewRecord) {
     game::applyRevive(record, 5, added);
     EXPECT_EQ(record.get(keys::inGameAnalyticsTotalGamePlayed), 0);
     EXPECT_EQ(record.get(keys::inGameAnalyticsTotalScore), 0);
+}
+
+// Values written by another program may sit anywhere in int's range.
+TEST(ReviveTotals, TotalsAtTheEndsOfTheRangeNeverOverflow) {
+    game::GameRecord before;
+    before.set(keys::inGameAnalyticsTotalGamePlayed, std::numeric_limits<int>::min());
+    before.set(keys::inGameAnalyticsTotalScore, -1);
+    game::GameRecord after;
+    after.set(keys::inGameAnalyticsTotalGamePlayed, std::numeric_limits<int>::max());
+    after.set(keys::inGameAnalyticsTotalScore, std::numeric_limits<int>::max());
+
+    const game::TotalsAdded added = game::totalsAdded(before, after);
+    EXPECT_EQ(added, (game::TotalsAdded{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}));
+    game::applyRevive(before, 0, added);
+    EXPECT_EQ(before.get(keys::inGameAnalyticsTotalGamePlayed), 0);
+    EXPECT_EQ(before.get(keys::inGameAnalyticsTotalScore), 0);
 }
 
 }  // namespace

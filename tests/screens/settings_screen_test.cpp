@@ -11,7 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/store/RegularFile.h"
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -225,6 +229,20 @@ TEST_F(SettingsScreenTest, TheSoundSwitchSwapsItsImagesAndSavesOnlyItsKeyAtOnce)
     press("soundOff");
     EXPECT_TRUE(record().get(keys::gameSettingsSoundOn));
     EXPECT_TRUE(control("soundOn")->isVisible);
+}
+
+// A record past the read bound, as another program may leave it while the
+// game runs: the switch must not put a record of its own key in its place.
+TEST_F(SettingsScreenTest, ASwitchNeverWritesOverARecordItCouldNotRead) {
+    const std::string tooLarge = "{\"inGameAnalyticsTotalGamePlayed\": 10, \"pad\": \"" +
+                                 std::string(engine::largestReadableFile, ' ') + "\"}";
+    std::ofstream(folder.path() / "gameData.json") << tooLarge;
+    open();
+
+    press("soundOn");
+
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "gameData.json"), tooLarge.size());
+    EXPECT_TRUE(store.hasUnsavedFiles());
 }
 
 TEST_F(SettingsScreenTest, TheNightSwitchRefillsTheDiscAtOnceAndLeavesTheStars) {

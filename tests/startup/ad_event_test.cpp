@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -74,13 +75,23 @@ TEST(RewardedVideoTest, UploadsOnlyWhenSignedIn) {
     EXPECT_EQ(engine::Json::parse(harness.gameService.saved[0].contents)["inGameAnalyticsTotalLifeGems"], 25);
 }
 
-TEST(RewardedVideoTest, AnUnreadableRecordIsNotOverwritten) {
+TEST(RewardedVideoTest, AnUnreadableRecordIsNotOverwrittenAndTheLostRewardIsTold) {
     testing_support::StartupHarness harness;
     std::ofstream(harness.folder.path() / "gameData.json") << "{broken";
 
     game::onAdEvent(harness.context, {"playbackEnded", "rewardedVideo"});
 
     EXPECT_TRUE(harness.store.load("gameData.json").isUndecodable());
+    EXPECT_TRUE(harness.store.hasUnsavedFiles());
+}
+
+TEST(RewardedVideoTest, TheBalanceStopsAtTheLargestWholeNumber) {
+    testing_support::StartupHarness harness;
+    harness.saveRecord([](game::GameRecord& r) { r.set(inGameAnalyticsTotalLifeGems, 2147483645); });
+
+    game::onAdEvent(harness.context, {"playbackEnded", "rewardedVideo"});
+
+    EXPECT_EQ(harness.storedRecord().get(inGameAnalyticsTotalLifeGems), std::numeric_limits<int>::max());
 }
 
 }  // namespace

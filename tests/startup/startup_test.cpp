@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -113,7 +115,7 @@ TEST_F(StartupTest, LaterLaunchesKeepTheStoredLanguageAndCheckIt) {
     EXPECT_EQ(game::startGame(otherEngine, options())->context().currentLanguage, "en");
 }
 
-TEST_F(StartupTest, AnUnreadableRecordThatCannotBeKeptAsideOutlivesAWholeLaunch) {
+TEST_F(StartupTest, AnUnreadableRecordWithEveryNumberedNameTakenIsKeptAsideUnderTheNextOne) {
     fs::create_directories(dataDir);
     const std::string damaged = "{\"inGameAnalyticsTotalGamePlayed\": 40,";
     std::ofstream(dataDir / "gameData.json") << damaged;
@@ -125,8 +127,11 @@ TEST_F(StartupTest, AnUnreadableRecordThatCannotBeKeptAsideOutlivesAWholeLaunch)
     auto game = game::startGame(engine, options());
     engine.advance(1000);  // language, sign-in and the cloud sync all save
 
-    EXPECT_EQ(testing_support::readFileText(dataDir / "gameData.json"), damaged);
-    EXPECT_EQ(game->context().currentLanguage, "es");
+    EXPECT_EQ(testing_support::readFileText(dataDir / (aside + "-101")), damaged);
+    EXPECT_EQ(game::GameRecord::load(*game->context().globalData.recordStore)->get(
+                  game::keys::gameSettingsLanguageUserPref),
+              "es");
+    EXPECT_FALSE(game->hasUnsavedProgress());
 }
 
 TEST_F(StartupTest, TheBackKeyRouterIsInstalled) {
@@ -195,11 +200,19 @@ TEST_F(StartupTest, ADamagedRecordKeptAsideIsToldInTheDevicesLanguage) {
     struct Case {
         const char* entry;
         std::function<void()> place;
+        std::string file = "gameData.json";
     };
     const Case cases[] = {
         {"an empty file", [&] { std::ofstream(dataDir / "gameData.json"); }},
         {"a truncated record", [&] { std::ofstream(dataDir / "gameData.json") << R"({"inGameAnalyticsTotalGa)"; }},
         {"a folder", [&] { fs::create_directories(dataDir / "gameData.json" / "inside"); }},
+        {"a link to itself", [&] { fs::create_symlink("gameData.json", dataDir / "gameData.json"); }},
+        {"a truncated file of the earlier version",
+         [&] {
+             std::ofstream(dataDir / "gameSettings.json") << R"({"soundOn": false})";
+             std::ofstream(dataDir / "inGameAnalytics.json") << R"({"totalGamePlayed": 14, "highestSc)";
+         },
+         "inGameAnalytics.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -214,16 +227,37 @@ TEST_F(StartupTest, ADamagedRecordKeptAsideIsToldInTheDevicesLanguage) {
         auto game = game::startGame(engine, options());
         const std::string errorOutput = testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(errorOutput.rfind("blipbash: gameData.json cannot be read: ", 0), 0u) << errorOutput;
-        EXPECT_NE(errorOutput.find("; kept aside as gameData.json.unreadable-27-12-2026\n"), std::string::npos)
+        EXPECT_EQ(errorOutput.rfind("blipbash: " + c.file + " cannot be read: ", 0), 0u) << errorOutput;
+        EXPECT_NE(errorOutput.find("; kept aside as " + c.file + ".unreadable-27-12-2026\n"), std::string::npos)
             << errorOutput;
-        EXPECT_TRUE(fs::exists(dataDir / "gameData.json.unreadable-27-12-2026"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dataDir / (c.file + ".unreadable-27-12-2026"))));
         const game::Toast& toast = *game->context().globalData.toast;
         ASSERT_TRUE(toast.isShown());
         const engine::TextStyle& label = engine.displayList.get(toast.labelNode())->text;
         EXPECT_EQ(label.text, game::translate("record-kept-aside", "ja"));
         EXPECT_EQ(label.language, "ja");
     }
+}
+
+// Saves killed between their write and their rename leave temporary files;
+// another game's live one is seconds old at most.
+TEST_F(StartupTest, LeftoverTemporaryFilesOfTheDataAndCloudFoldersGoOnceTheyAreOld) {
+    const fs::path cloudSlots = folder.path() / "cloud" / "slots";
+    fs::create_directories(dataDir);
+    fs::create_directories(cloudSlots);
+    const std::vector<fs::path> old{dataDir / "gameData.json.tmp-AbC123", dataDir / ".writable.tmp-xyz789",
+                                    cloudSlots.parent_path() / "slots.json.tmp-QQQQQQ",
+                                    cloudSlots / "BlipbashGameData.tmp-abcdef"};
+    for (const fs::path& path : old) {
+        std::ofstream(path) << "left";
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    std::ofstream(dataDir / "gameData.json.tmp-live01") << "being written";
+
+    auto game = game::startGame(engine, options());
+
+    for (const fs::path& path : old) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(dataDir / "gameData.json.tmp-live01"));
 }
 
 // The disk gives out in play: the player hears of it, the record in memory

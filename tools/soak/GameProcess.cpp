@@ -121,6 +121,10 @@ int GameProcess::finish() {
     return exitStatus;
 }
 
+void GameProcess::signal(int number) const {
+    if (exitStatus < 0 && child > 0) ::kill(child, number);
+}
+
 std::vector<std::string> GameProcess::sanitizerFindings() const {
     std::vector<std::string> findings;
     std::ifstream log(errorLogPath);

@@ -52,6 +52,8 @@ public:
     Resident resident() const;
     // Ends the script, waits for the game and gives its exit status (128 + signal when killed).
     int finish();
+    // Sends the game a signal, as a desktop session ending would.
+    void signal(int number) const;
     // Lines of the standard error that report a sanitizer finding.
     std::vector<std::string> sanitizerFindings() const;
 

@@ -6,8 +6,20 @@
 
 namespace soak {
 
-// What another program may leave at the name of a file the game reads or writes.
-enum class Hostile { linkOutside, fifo, folder, deviceLink };
+// What another program may leave at the name of a file the game reads or
+// writes, or how the run ends: a quit or SIGTERM while a game of arena A is
+// under way.
+enum class Hostile {
+    linkOutside,
+    fifo,
+    folder,
+    deviceLink,
+    linkToItself,
+    pastReadLimit,    // a record written compact that indented would pass the read limit
+    asideNamesTaken,  // damaged, with every kept-aside name up to "-100" taken
+    quitMidGame,
+    terminatedMidGame,
+};
 
 struct HostileCase {
     std::string entry;  // relative to the run's folder: "data/..." or "cloud/..."
@@ -17,7 +29,8 @@ struct HostileCase {
 };
 
 // Every file of the data and cloud folders, each with every hostile entry
-// that can stand in its place.
+// that can stand in its place; the damaged records where they are read; the
+// two ends of a run mid-game.
 std::vector<HostileCase> hostileCases();
 
 struct HostileRun {
@@ -27,8 +40,9 @@ struct HostileRun {
 };
 
 // Plays the game over a run folder holding the case's entry; gives what went
-// wrong, none when the game started, played, exited cleanly and left
-// everything outside its data and cloud folders as it was.
+// wrong, none when the game started, played, exited cleanly, left
+// everything outside its data and cloud folders as it was, and left a record
+// it can read holding at least the games it started with.
 std::vector<std::string> playHostileCase(const HostileCase& hostileCase, const HostileRun& run,
                                          const std::filesystem::path& folder);
 
