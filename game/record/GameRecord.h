@@ -19,8 +19,10 @@ namespace game {
 class GameRecord final {
 public:
     static constexpr std::string_view fileName = "gameData.json";
-    // Why a save is lost when the stored record cannot be read.
+    // Why a save is lost: the stored record cannot be read, or a damaged
+    // one cannot be kept aside either.
     static constexpr std::string_view unreadableReason = "saved file unreadable";
+    static constexpr std::string_view stuckReason = "damaged, cannot move it";
 
     // An empty record, built from nothing: every key reads its fallback.
     GameRecord() = default;

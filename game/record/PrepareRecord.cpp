@@ -1,5 +1,6 @@
 #include "game/record/PrepareRecord.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -36,7 +37,7 @@ GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::st
     // files stay as they are, and the run ends as one whose saves failed.
     GameRecord record = buildDefaultRecord(today, version);
     store.keepInMemory(GameRecord::fileName, record.json());
-    store.reportLostSave(GameRecord::fileName, "damaged, cannot be kept aside");
+    store.reportLostSave(GameRecord::fileName, std::string(GameRecord::stuckReason));
     return record;
 }
 

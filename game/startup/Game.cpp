@@ -22,7 +22,7 @@ Game::Game(engine::Engine& engine, const StartupOptions& options)
                   [this](const std::string& brief, const std::string& detail) { tell(brief, detail); }),
       gameContext{engine, globalData, {}, "en", settings::gameVersion} {
     recordStore.setFailedSaveListener([this](std::string_view name, const std::string& reason) {
-        tell("Saving failed: " + reason, "cannot save " + std::string(name) + ": " + reason);
+        tell(failedSaveBrief(reason), "cannot save " + std::string(name) + ": " + reason);
     });
 }
 
@@ -49,6 +49,8 @@ void Game::fillGlobalData() {
 bool Game::handlePlatformKey(const engine::KeyEvent& event) {
     return gameService.handleKey(event) || adClient.handleKey(event);
 }
+
+std::string failedSaveBrief(const std::string& reason) { return "Saving failed: " + reason; }
 
 std::filesystem::path defaultCloudDir(const std::filesystem::path& dataDir) {
     std::filesystem::path folder = dataDir.lexically_normal();

@@ -50,6 +50,9 @@ private:
     GameContext gameContext;
 };
 
+// The toast's line for a save that failed or was lost.
+std::string failedSaveBrief(const std::string& reason);
+
 // "cloud" beside the private storage folder.
 std::filesystem::path defaultCloudDir(const std::filesystem::path& dataDir);
 

@@ -445,7 +445,7 @@ TEST_F(PrepareRecordTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotWrittenOve
     record.save(store);
 
     EXPECT_EQ(readFileText(folder / "gameData.json"), "{\"inGameAnalyticsTotalGamePlayed\": 40,");
-    EXPECT_EQ(lost, std::vector<std::string>{"gameData.json: damaged, cannot be kept aside"});
+    EXPECT_EQ(lost, std::vector<std::string>{"gameData.json: damaged, cannot move it"});
     EXPECT_TRUE(store.hasUnsavedFiles());
     std::optional<game::GameRecord> reloaded = game::GameRecord::load(store);
     ASSERT_TRUE(reloaded);

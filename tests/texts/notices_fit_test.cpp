@@ -5,7 +5,9 @@
 #include "engine/app/Engine.h"
 #include "engine/local/LocalGameService.h"
 #include "engine/sdl/SdlBackend.h"
+#include "game/record/GameRecord.h"
 #include "game/startup/Config.h"
+#include "game/startup/Game.h"
 #include "game/texts/Toast.h"
 #include "game/texts/Translations.h"
 #include "tests/support/TempFolder.h"
@@ -73,6 +75,8 @@ TEST_P(NoticesFit, EachNoticeFitsTheVisibleWidth) {
     ASSERT_EQ(notices.size(), 3u);
     for (std::string_view language : game::languageCodes())
         notices.push_back({std::string(game::translate("record-kept-aside", language)), std::string(language)});
+    for (std::string_view reason : {game::GameRecord::unreadableReason, game::GameRecord::stuckReason})
+        notices.push_back({game::failedSaveBrief(std::string(reason)), "en"});
     game::Toast toast(engine);
     // The panel spans the visible width; the text keeps clear of its outline.
     const double room = 0.9 * engine.metrics().visibleWidth;

@@ -1,8 +1,11 @@
 // Plays the real game binary once for each hostile entry of its data and
-// cloud folders: a link leading outside, a FIFO, a folder or a link to
-// /dev/zero in place of each file it reads or writes. Fails on a run that
-// hangs, exits uncleanly, reports a sanitizer finding, takes no taps, or
-// changes anything outside its folders.
+// cloud folders: a link leading outside, a FIFO, a folder, a link to
+// /dev/zero or a link to itself in place of each file it reads or writes,
+// records past the read limit once indented, damaged files with every
+// kept-aside name taken, and runs ended by a quit or SIGTERM mid-game. Fails
+// on a run that hangs, exits uncleanly, reports a sanitizer finding, takes no
+// taps, changes anything outside its folders, or leaves a record it cannot
+// read or with fewer games than it had.
 //
 //   blipbash_hostile --binary build/blipbash [--seconds S] [--jobs N] [--seed N]
 // The short form (two seconds of game time a case) runs in ./test.sh; a
