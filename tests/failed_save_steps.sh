@@ -23,5 +23,18 @@ data-dir-proc)
   status=$?
   [ "$status" -ne 0 ] || fail "exits 0"
   grep -q "cannot write in '/proc'" "$work/err" || fail "no line on standard error: $(cat "$work/err")" ;;
+record-stuck)
+  # An immutable record can be neither renamed nor replaced, so a damaged one
+  # cannot be kept aside; chattr needs root and a file system that has the flag.
+  mkdir -p "$work/data"
+  printf '{"inGameAnalyticsTotalGamePlayed": 4' >"$work/data/gameData.json"
+  chattr +i "$work/data/gameData.json" 2>/dev/null || exit 77
+  trap 'chattr -i "$work/data/gameData.json"; rm -rf "$work"' EXIT
+  err=$( (echo "wait 1000" |
+    "$game" --headless --data-dir "$work/data" --cloud-dir "$work/cloud" --script - 2>&1 >/dev/null
+    echo "exit $?") )
+  echo "$err" | grep -q "^exit 1$" || fail "does not exit 1: $err"
+  echo "$err" | grep -q "^blipbash: cannot save gameData.json: damaged, cannot move it$" || fail "no line on standard error: $err"
+  [ "$(cat "$work/data/gameData.json")" = '{"inGameAnalyticsTotalGamePlayed": 4' ] || fail "the record was written over" ;;
 *) fail "unknown case" ;;
 esac

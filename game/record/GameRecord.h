@@ -24,7 +24,8 @@ public:
     static constexpr std::string_view unreadableReason = "saved file unreadable";
     static constexpr std::string_view stuckReason = "damaged, cannot move it";
 
-    // An empty record, built from nothing: every key reads its fallback.
+    // An empty record, built from nothing (a reader's fallback when the file
+    // cannot be read): every key reads its fallback.
     GameRecord() = default;
     // Anything but a JSON object is replaced by an empty object.
     explicit GameRecord(engine::Json value);

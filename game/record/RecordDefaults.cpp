@@ -180,7 +180,9 @@ struct GapFiller {
 }  // namespace
 
 GameRecord buildDefaultRecord(std::string_view today, std::string_view version) {
-    GameRecord record;
+    // Built on purpose, once the stored file is known to be missing or kept
+    // aside: not a reader's fallback.
+    GameRecord record(engine::Json::object());
     visitEveryKey(DefaultWriter{record, {today, version}});
     return record;
 }
