@@ -12,11 +12,7 @@
 namespace {
 
 using testing_support::GameWindow;
-
-struct Shape {
-    int width;
-    int height;
-};
+using testing_support::Shape;
 
 class GemCountOnScreen : public ::testing::TestWithParam<Shape> {};
 
@@ -48,10 +44,7 @@ TEST_P(GemCountOnScreen, AnyBalanceStaysOnTheScreenBesideItsIcon) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GemCountOnScreen,
-                         ::testing::Values(Shape{1080, 1920}, Shape{1536, 2048}, Shape{540, 960}),
-                         [](const ::testing::TestParamInfo<Shape>& row) {
-                             return std::to_string(row.param.width) + "x" + std::to_string(row.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, GemCountOnScreen, ::testing::ValuesIn(testing_support::everyShape),
+                         testing_support::shapeName);
 
 }  // namespace

@@ -16,12 +16,8 @@ namespace {
 
 namespace keys = game::keys;
 using testing_support::GameWindow;
+using testing_support::Shape;
 using testing_support::ScreenPixels;
-
-struct Shape {
-    int width;
-    int height;
-};
 
 double luminance(double r, double g, double b) {
     auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -122,11 +118,7 @@ TEST_P(NightScoreboard, TheStarsLeaveTheTitleAndResetAloneAndTheLevelsReadOnThem
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, NightScoreboard,
-                         ::testing::Values(Shape{1080, 1920}, Shape{1080, 2400}, Shape{1536, 2048}, Shape{1920, 1080},
-                                           Shape{540, 960}),
-                         [](const ::testing::TestParamInfo<Shape>& row) {
-                             return std::to_string(row.param.width) + "x" + std::to_string(row.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, NightScoreboard, ::testing::ValuesIn(testing_support::everyShape),
+                         testing_support::shapeName);
 
 }  // namespace

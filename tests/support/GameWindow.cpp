@@ -41,6 +41,10 @@ GameWindow::GameWindow(int pixelWidth, int pixelHeight, const game::GameRecord& 
 
 GameWindow::~GameWindow() = default;
 
+std::string shapeName(const ::testing::TestParamInfo<Shape>& row) {
+    return std::to_string(row.param.width) + "x" + std::to_string(row.param.height);
+}
+
 game::GameRecord GameWindow::settledRecord() {
     game::GameRecord record = game::buildDefaultRecord("01-02-2026", "3.1.1");
     record.set(game::keys::consentPopUpShownOnce, true);

@@ -7,12 +7,25 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TempFolder.h"
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace testing_support {
+
+// A device's pixel size.
+struct Shape {
+    int width;
+    int height;
+};
+// Phone, tall phone, tablet, landscape and a small phone.
+inline constexpr std::array<Shape, 5> everyShape{{{1080, 1920}, {1080, 2400}, {1536, 2048}, {1920, 1080}, {540, 960}}};
+// "1080x1920", for a test's name.
+std::string shapeName(const ::testing::TestParamInfo<Shape>& row);
 
 // The whole game in an offscreen window of a device's pixel size, started
 // on a scene over a record of the test's making: what a player would see,
