@@ -17,11 +17,16 @@ using testing_support::Shape;
 class GemCountOnScreen : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(GemCountOnScreen, AnyBalanceStaysOnTheScreenBesideItsIcon) {
+    GameWindow window(GetParam().width, GetParam().height, GameWindow::settledRecord(), game::sceneNames::menuScreen);
     for (int balance : {20, 99999, 100000, std::numeric_limits<int>::max()}) {
         SCOPED_TRACE(balance);
         game::GameRecord record = GameWindow::settledRecord();
         record.set(game::keys::inGameAnalyticsTotalLifeGems, balance);
-        GameWindow window(GetParam().width, GetParam().height, record, game::sceneNames::playScreenA2);
+        window.saveRecord(record);
+        // The menu removes the game left, so the play screen reads the record afresh.
+        window.go(game::sceneNames::menuScreen, "en");
+        window.engine.advance(100);
+        window.go(game::sceneNames::playScreenA2, "en");
         window.engine.advance(500);
 
         // The first board pays a few gems on top: the count is the text at the count's place.

@@ -52,6 +52,8 @@ game::GameRecord GameWindow::settledRecord() {
     return record;
 }
 
+void GameWindow::saveRecord(const game::GameRecord& record) { EXPECT_TRUE(writeRecord(folder.path() / "data", record)); }
+
 void GameWindow::go(const std::string& scene, const std::string& language) {
     engine.scenes.gotoScene(scene, engine::SceneEffect::none, 0.0,
                             game->context().sceneParams().set("languagePref", language));

@@ -41,6 +41,8 @@ public:
     // nothing stands in front of the scene.
     static game::GameRecord settledRecord();
 
+    // The record that every screen loads from now on.
+    void saveRecord(const game::GameRecord& record);
     // Changes to the scene at once, with the run's params in `language`.
     void go(const std::string& scene, const std::string& language);
     ScreenPixels capture() { return ScreenPixels::capture(backend, engine.displayList); }
