@@ -50,9 +50,11 @@ TEST(UnlockChain, OpensButtonsFromGamesPlayedAndCompletionFlags) {
 
 // A short game that names no screen to unlock after would open like a full arena.
 TEST(UnlockChain, EveryShortGameOpensFromTheStartOrAfterAnother) {
-    for (const game::PlayScreenConfig& screen : game::playScreens)
-        if (!screen.isFullArena())
-            EXPECT_NE(screen.unlock.after.empty(), screen.unlock.isOpenFromStart) << screen.sceneName;
+    for (const game::PlayScreenConfig& screen : game::playScreens) {
+        if (!screen.isFullArena()) {
+            EXPECT_EQ(screen.unlock.after.empty(), screen.unlock.isOpenFromStart) << screen.sceneName;
+        }
+    }
 }
 
 }  // namespace
