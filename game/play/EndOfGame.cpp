@@ -19,6 +19,9 @@ void applyGameChanges(GameRecord& record, const PlayScreenConfig& config, const 
                    engine::saturatingAdd(record.get(keys::inGameAnalyticsBlipbashed, emojiNumber), taps));
     if (config.resumeKeys && changes.resume) writeResumeKeys(record, *config.resumeKeys, *changes.resume);
     if (changes.countedGame) saveGameStatistics(record, *changes.countedGame, config);
+    if (changes.lifeGemsOfUncountedGame > 0)
+        record.set(keys::inGameAnalyticsTotalLifeGems, engine::saturatingAdd(record.get(keys::inGameAnalyticsTotalLifeGems),
+                                                                               changes.lifeGemsOfUncountedGame));
 }
 
 GameRecord recordGameAtRemoval(const PlayScreenConfig& config, const GameChanges& changes,

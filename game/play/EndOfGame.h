@@ -17,6 +17,9 @@ struct GameChanges {
     std::map<int, int> correctTapsByEmoji;
     std::optional<SavedGame> resume;        // full arenas: always
     std::optional<GameResult> countedGame;  // counted games only
+    // A game quit before it ended is counted later, but its gems are the
+    // player's now: the continued game starts from the balance they make.
+    int lifeGemsOfUncountedGame = 0;
 };
 
 void writeResumeKeys(GameRecord& record, const ResumeKeys& keys, const SavedGame& game);

@@ -77,7 +77,10 @@ void PlayScreen::quit() {
     if (!play || !config.isFullArena()) return;
     play->stop();
     GameChanges changes = play->gameChanges();
-    if (!play->state().isEnding) changes.countedGame.reset();
+    if (!play->state().isEnding) {
+        changes.countedGame.reset();
+        changes.lifeGemsOfUncountedGame = play->state().currentPlayGemNumberEarned;
+    }
     recordGame(changes);
 }
 

@@ -45,6 +45,27 @@ TEST(QuitMidGame, AFullArenasGameKeepsItsPlaceUncountedAndTheNextEntryContinuesI
     EXPECT_EQ(driver.play().state().levelNumber, atQuit.levelNumber);
 }
 
+TEST(QuitMidGame, LifeGemsEarnedBeforeTheQuitStayWithThePlayerAndAreNotPaidTwice) {
+    PlayDriver driver;
+    driver.enter(game::sceneNames::playScreenA);
+    driver.advance(1000);
+    for (int taps = 0; taps < 200 && driver.play().state().currentPlayGemNumberEarned == 0; ++taps)
+        ASSERT_EQ(driver.playCorrectly(1), 1);
+    const int earned = driver.play().state().currentPlayGemNumberEarned;
+    ASSERT_GT(earned, 0);
+    const int balanceBefore = keys::inGameAnalyticsTotalLifeGems.fallback;
+
+    driver.engine.scenes.quitAll();
+    EXPECT_EQ(driver.storedRecord().get(keys::inGameAnalyticsTotalLifeGems), balanceBefore + earned);
+
+    driver.enter(game::sceneNames::playScreenA);
+    driver.advance(500);
+    const game::PlayState continued = driver.play().state();
+    EXPECT_EQ(continued.gemNumber, balanceBefore + earned + continued.currentPlayGemNumberEarned);
+    driver.engine.scenes.quitAll();
+    EXPECT_EQ(driver.storedRecord().get(keys::inGameAnalyticsTotalLifeGems), continued.gemNumber);
+}
+
 // The wrong tap has ended the game; the game-over screen would have counted
 // it a moment later.
 TEST(QuitMidGame, AGameAlreadyEndingIsCountedAsItsRemovalWouldCountIt) {
