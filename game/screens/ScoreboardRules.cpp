@@ -2,6 +2,7 @@
 
 #include "game/record/RecordDefaults.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace game {
@@ -78,16 +79,20 @@ const std::array<StatRow, 7> rows{{
 
 // The outer columns stand this far in from the edges; the others share the room between evenly.
 constexpr double outerColumnOfVisible = 0.15;
+// The columns' contents are drawn for columns this far apart, and shrink when closer.
+constexpr double widestColumnStepOfVisible = 0.35;
+
+double columnStep(std::size_t columns) {
+    if (columns < 2) return widestColumnStepOfVisible;
+    return (1.0 - 2.0 * outerColumnOfVisible) / static_cast<double>(columns - 1);
+}
 
 std::vector<ScoreboardArena> arenasOfTheTable() {
     std::vector<ScoreboardArena> found;
     for (const PlayScreenConfig& screen : playScreens)
         if (screen.isFullArena()) found.push_back({&screen, 0.5});
-    if (found.size() > 1) {
-        const double step = (1.0 - 2.0 * outerColumnOfVisible) / static_cast<double>(found.size() - 1);
-        for (std::size_t k = 0; k < found.size(); ++k)
-            found[k].columnOfVisible = outerColumnOfVisible + step * static_cast<double>(k);
-    }
+    for (std::size_t k = 0; k < found.size() && found.size() > 1; ++k)
+        found[k].columnOfVisible = outerColumnOfVisible + columnStep(found.size()) * static_cast<double>(k);
     return found;
 }
 
@@ -98,6 +103,8 @@ const std::vector<ScoreboardArena> arenas = arenasOfTheTable();
 std::string ScoreboardArena::resetId() const { return "resetArena" + std::string(screen->arena->label); }
 
 const std::vector<ScoreboardArena>& scoreboardArenas() { return arenas; }
+
+double columnScale() { return std::min(1.0, columnStep(arenas.size()) / widestColumnStepOfVisible); }
 
 void resetArena(GameRecord& record, const ScoreboardArena& arena) {
     writeResumeDefaults(record, *arena.screen->resumeKeys);

@@ -20,6 +20,9 @@ struct ScoreboardArena {
 };
 // One column per full arena of the play-screen table, left to right in its order.
 const std::vector<ScoreboardArena>& scoreboardArenas();
+// What the columns' stars, levels and reset buttons are drawn at: 1 up to
+// three columns, less when more of them share the width.
+double columnScale();
 
 // Puts the arena's saved game back to a new record's.
 void resetArena(GameRecord& record, const ScoreboardArena& arena);

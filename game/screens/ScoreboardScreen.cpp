@@ -147,7 +147,7 @@ void ScoreboardScreen::addLevelLine(engine::NodeHandle title) {
     const engine::TextMeasurer::Size titleSize = measurer.measure(titleNode.text);
     const engine::TextMeasurer::Size resetSize =
         measurer.measure(text(translate("Reset", passedOn.languagePref), headerSize, {}));
-    const double starScale = LevelStar::scaleBetween(
+    const double starScale = columnScale() * LevelStar::scaleBetween(
         y, titleNode.y - titleSize.height / 2.0 + titleSize.inkBottom,
         metrics.visibleY(resetTextOfVisible) - resetSize.height / 2.0 + resetSize.inkTop);
     for (std::size_t k = 0; k < scoreboardArenas().size(); ++k) {
@@ -161,8 +161,8 @@ void ScoreboardScreen::addLevelLine(engine::NodeHandle title) {
         starNode.alpha = stars[k] ? colors.completedStar.a : 0.0;
         const std::string line = levelLine(*record, arena);
         if (!stars[k]) {
-            const engine::NodeHandle waiting =
-                engine.displayList.createText(page, text(line, waitingLevelSize, colors.waitingLevel), x, y);
+            const engine::NodeHandle waiting = engine.displayList.createText(
+                page, text(line, columnScale() * waitingLevelSize, colors.waitingLevel), x, y);
             engine.tweens.blink(waiting, levelBlinkMs);
             continue;
         }
@@ -209,7 +209,7 @@ void ScoreboardScreen::addResets() {
         button.label = text(arena.screen->arena->label, 30.0, {1.0, 1.0, 1.0, 1.0});
         button.x = metrics.visibleX(arena.columnOfVisible);
         button.y = metrics.visibleY(resetButtonsOfVisible);
-        button.width = 0.2 * metrics.visibleWidth;
+        button.width = columnScale() * 0.2 * metrics.visibleWidth;
         button.height = 50.0;
         button.cornerRadius = 2.0;
         button.fill = resetRed;
