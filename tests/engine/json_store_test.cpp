@@ -232,6 +232,24 @@ TEST_F(JsonStoreTest, ALongArrayOfObjectsDecodesWholeAndDeepNestingInItIsStillRe
     EXPECT_EQ(deep.error.message, "nesting deeper than 512");
 }
 
+// A cloud folder's slot list of 200,000 slots: minutes where each new key
+// is looked up among all the keys before it.
+TEST_F(JsonStoreTest, AnObjectOfManyKeysDecodesWholeAndARepeatedKeyKeepsItsFirstPlace) {
+    constexpr int count = 200000;
+    std::string text = "{";
+    for (int k = 0; k < count; ++k) text += "\"slot" + std::to_string(k) + "\":" + std::to_string(k) + ",";
+    const engine::DecodeResult decoded = engine::decode(text + R"("slot5":"last"})");
+    ASSERT_TRUE(decoded.value.has_value());
+    ASSERT_EQ(decoded.value->size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(std::next(decoded.value->begin(), 5).key(), "slot5");
+    EXPECT_EQ(decoded.value->at("slot5"), "last");
+    EXPECT_EQ(std::prev(decoded.value->end())->get<int>(), count - 1);
+
+    const engine::DecodeResult small = engine::decode(R"({"b": 1, "a": {"x": [2], "y": 0, "x": 5}, "b": 3, "b": 4})");
+    ASSERT_TRUE(small.value.has_value());
+    EXPECT_EQ(small.value->dump(), R"({"b":4,"a":{"x":5,"y":0}})");
+}
+
 TEST_F(JsonStoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
     engine::JsonStore store(folder);
     writeRaw("kept.json", "{}");
