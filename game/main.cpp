@@ -5,6 +5,7 @@
 #include "game/SceneNames.h"
 #include "game/startup/CommandLine.h"
 #include "game/startup/Config.h"
+#include "game/startup/ErrorLine.h"
 #include "game/startup/StartGame.h"
 #include "game/startup/BuiltInPlayer.h"
 
@@ -47,12 +48,12 @@ void traceKeys(engine::Engine& engine) {
 std::istream* openScript(const std::string& path, std::ifstream& file) {
     if (path == "-") return &std::cin;
     if (std::filesystem::is_directory(path)) {
-        std::cerr << "blipbash: cannot read script " << path << ": it is a folder\n";
+        game::printErrorLine("cannot read script " + path + ": it is a folder");
         return nullptr;
     }
     file.open(path);
     if (!file) {
-        std::cerr << "blipbash: cannot read script " << path << '\n';
+        game::printErrorLine("cannot read script " + path);
         return nullptr;
     }
     return &file;
@@ -107,7 +108,7 @@ int run(const game::CommandLine& options) {
     // the end of a script all end here: a running game keeps its place.
     engine.scenes.quitAll();
     if (status == 0 && game->hasUnsavedProgress()) {
-        std::cerr << "blipbash: progress of this run could not be saved in " << startup.dataDir.string() << '\n';
+        game::printErrorLine("progress of this run could not be saved in " + startup.dataDir.string());
         return 1;
     }
     return status;
@@ -119,7 +120,8 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<game::CommandLine> options = game::parseCommandLine({argv + 1, argv + argc}, error);
     if (!options) {
-        std::cerr << "blipbash: " << error << '\n' << game::usageText();
+        game::printErrorLine(error);
+        std::cerr << game::usageText();
         return 2;
     }
     if (options->help) {
@@ -129,7 +131,7 @@ int main(int argc, char** argv) {
     try {
         return run(*options);
     } catch (const std::exception& failure) {
-        std::cerr << "blipbash: " << failure.what() << '\n';
+        game::printErrorLine(failure.what());
         return 1;
     }
 }

@@ -20,6 +20,16 @@ wrong-option)
   "$game" --fly >/dev/null 2>&1
   status=$?
   [ "$status" -eq 2 ] || fail "exits $status, not 2" ;;
+control-bytes)
+  # A value holding a terminal's escape sequence is shown escaped, never sent to the terminal.
+  bad="$(printf 'x\033[2J')"
+  for arguments in "--bogus$bad" "--size 1$bad" "--seed $bad" "--at $bad" "--scene $bad" "--script $bad" \
+    "--data-dir /proc/$bad" "--cloud-dir /proc/$bad" "--screenshot $work/$bad/shot.png --at 10" "--demo /proc/$bad"; do
+    # shellcheck disable=SC2086
+    "$game" --headless $folders $arguments >/dev/null 2>"$work/err" && fail "$arguments exits 0"
+    grep -q "$(printf '\033')" "$work/err" && fail "$arguments: a raw escape on standard error"
+    grep -qF 'x\x1b[2J' "$work/err" || fail "$arguments: not told: $(cat "$work/err")"
+  done ;;
 headless)
   # shellcheck disable=SC2086
   "$game" --headless --seed 3 $folders --screenshot "$work/shot.png" --at 1500 || fail "exits $?"

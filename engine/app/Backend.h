@@ -25,7 +25,8 @@ public:
     virtual void setBackgroundColor(Color color) = 0;
     // Shows what `render` drew. Screenshots are taken between the two.
     virtual void present() = 0;
-    virtual bool saveScreenshot(const std::string& path) = 0;
+    // Saves what `render` drew as a PNG file; gives "" or why it could not.
+    virtual std::string saveScreenshot(const std::string& path) = 0;
     // Monotonic wall time, for pacing a windowed run.
     virtual double wallClockMs() const = 0;
     virtual void sleepMs(double ms) = 0;

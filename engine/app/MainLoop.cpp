@@ -1,5 +1,7 @@
 #include "engine/app/MainLoop.h"
 
+#include "engine/script/EscapeUnprintable.h"
+
 #include <algorithm>
 #include <iostream>
 #include <utility>
@@ -34,8 +36,8 @@ int runUntilScreenshot(Engine& engine, const LoopOptions& options, std::function
     }
     engine.render();
     tellFirstFrame(onFirstFrame);
-    if (!engine.backend.saveScreenshot(options.screenshotPath)) {
-        std::cerr << "could not save " << options.screenshotPath << '\n';
+    if (const std::string why = engine.backend.saveScreenshot(options.screenshotPath); !why.empty()) {
+        std::cerr << escapeUnprintable("could not save " + options.screenshotPath + ": " + why) << '\n';
         return 1;
     }
     return 0;

@@ -19,7 +19,7 @@ public:
     void render(const DisplayList&) override {}
     void setBackgroundColor(Color color) override { backgroundColor = color; }
     void present() override {}
-    bool saveScreenshot(const std::string&) override { return false; }
+    std::string saveScreenshot(const std::string&) override { return "no frames without a display"; }
     double wallClockMs() const override { return 0.0; }
     void sleepMs(double) override {}
     ImageSheetHandle loadSheet(const SheetInfo& info) override;

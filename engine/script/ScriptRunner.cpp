@@ -41,7 +41,8 @@ bool ScriptRunner::runNext() {
             break;
         case ScriptCommand::Kind::screenshot:
             engine.render();
-            if (!engine.backend.saveScreenshot(command->argument)) return fail("could not save " + command->argument);
+            if (const std::string why = engine.backend.saveScreenshot(command->argument); !why.empty())
+                return fail("could not save " + command->argument + ": " + why);
             break;
         case ScriptCommand::Kind::dump:
             dump();

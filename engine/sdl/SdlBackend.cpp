@@ -114,22 +114,24 @@ void SdlBackend::waitForDrawing() {
     if (finishDrawing) finishDrawing();
 }
 
-bool SdlBackend::saveScreenshot(const std::string& path) {
+std::string SdlBackend::saveScreenshot(const std::string& path) {
     int width = 0;
     int height = 0;
-    if (SDL_GetRendererOutputSize(renderer.get(), &width, &height) != 0) return false;
+    if (SDL_GetRendererOutputSize(renderer.get(), &width, &height) != 0) return SDL_GetError();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    bool isSaved = false;
-    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0) {
+    if (!surface) return SDL_GetError();
+    std::string why;
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+        why = SDL_GetError();
+    } else {
         // The back buffer's alpha is whatever blending left; a screenshot is opaque.
         auto* bytes = static_cast<Uint8*>(surface->pixels);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) bytes[y * surface->pitch + x * 4 + 3] = 255;
-        isSaved = writePng(*surface, path);
+        why = writePng(*surface, path);
     }
     SDL_FreeSurface(surface);
-    return isSaved;
+    return why;
 }
 
 double SdlBackend::wallClockMs() const {

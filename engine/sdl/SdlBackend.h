@@ -32,7 +32,7 @@ public:
     void pollEvents(InputSink& sink) override;
     void render(const DisplayList& displayList) override;
     void present() override;
-    bool saveScreenshot(const std::string& path) override;
+    std::string saveScreenshot(const std::string& path) override;
     double wallClockMs() const override;
     void sleepMs(double ms) override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/script/ScriptRunner.h"
 #include "game/play/CurrentTarget.h"
+#include "game/startup/ErrorLine.h"
 
 #include <iostream>
 #include <sstream>
@@ -26,8 +27,8 @@ bool runLine(engine::Engine& engine, const std::string& line, std::ostream& outp
 
 bool saveShot(engine::Engine& engine, const std::filesystem::path& path) {
     engine.render();
-    if (!engine.backend.saveScreenshot(path.string())) {
-        std::cerr << "blipbash: could not save " << path.string() << '\n';
+    if (const std::string why = engine.backend.saveScreenshot(path.string()); !why.empty()) {
+        printErrorLine("could not save " + path.string() + ": " + why);
         return false;
     }
     std::cout << "screenshot " << path.string() << std::endl;
@@ -72,7 +73,7 @@ int playDemo(engine::Engine& engine, const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::cerr << "blipbash: cannot make " << folder.string() << ": " << error.message() << '\n';
+        printErrorLine("cannot make " + folder.string() + ": " + error.message());
         return 1;
     }
     const std::string game = engine.scenes.currentSceneName();

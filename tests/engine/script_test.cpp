@@ -98,7 +98,7 @@ TEST(ScriptRunner, ErrorsShowUnprintableBytesEscaped) {
         {"\x1b]0;owned\x07\n", "script line 1: unknown command '\\x1b]0;owned\\x07'\n"},
         {"# fine\n\x1b[2Jtap 0.5\r\n", "script line 2: unknown command '\\x1b[2Jtap'\n"},
         {"caf\xc3\xa9\\ \x9b\n", "script line 1: unknown command 'caf\\xc3\\xa9\\\\'\n"},
-        {"screenshot /nonexistent/\x1b[31m.png\n", "script line 1: could not save /nonexistent/\\x1b[31m.png\n"},
+        {"screenshot /nonexistent/\x1b[31m.png\n", "script line 1: could not save /nonexistent/\\x1b[31m.png: no frames without a display\n"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(expected);

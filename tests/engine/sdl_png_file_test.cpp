@@ -43,9 +43,9 @@ TEST(SdlPngFileTest, DecodesToTheSamePixels) {
     ASSERT_NE(surface, nullptr);
     const std::string path =
         (std::filesystem::temp_directory_path() / ("blipbash-png-" + std::to_string(getpid()) + ".png")).string();
-    const bool isWritten = writePng(*surface, path);
+    const std::string why = writePng(*surface, path);
     SDL_FreeSurface(surface);
-    ASSERT_TRUE(isWritten);
+    ASSERT_EQ(why, "");
 
     SDL_Surface* loaded = IMG_Load(path.c_str());
     std::filesystem::remove(path);

@@ -16,6 +16,7 @@
 #include <malloc.h>
 #include <string>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -124,7 +125,7 @@ protected:
     std::string renderToFile(const std::string& name) {
         backend->render(list);
         const std::string path = (assetDir / name).string();
-        EXPECT_TRUE(backend->saveScreenshot(path));
+        EXPECT_EQ(backend->saveScreenshot(path), "");
         backend->present();
         return path;
     }
@@ -390,11 +391,34 @@ TEST_F(SdlRenderTest, UndecodableSheetDrawsNothing) {
     expectSheetDrawsNothing(backend->loadSheet(broken), "undecodable image");
 }
 
-TEST_F(SdlRenderTest, AScreenshotThatCannotBeWrittenWholeIsAFailure) {
+// A FIFO at the name would block the game for ever, a link or device take
+// the picture elsewhere: each is refused and left as it was.
+TEST_F(SdlRenderTest, AScreenshotGoesOnlyToANewOrRegularFile) {
+    const std::filesystem::path fifo = assetDir / "fifo.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path link = assetDir / "link.png";
+    std::filesystem::create_symlink(assetDir / "elsewhere.png", link);
+    const std::filesystem::path old = assetDir / "old.png";
+    std::FILE* file = std::fopen(old.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("an older picture", file);
+    std::fclose(file);
     backend->render(list);
-    EXPECT_FALSE(backend->saveScreenshot("/dev/full"));  // every write fails: the disk is full
-    EXPECT_FALSE(backend->saveScreenshot((assetDir / "no-such-folder" / "shot.png").string()));
-    EXPECT_FALSE(backend->saveScreenshot(assetDir.string()));
+
+    EXPECT_EQ(backend->saveScreenshot(fifo.string()), "not a regular file");
+    EXPECT_EQ(backend->saveScreenshot(link.string()), "not a regular file");
+    EXPECT_EQ(backend->saveScreenshot("/dev/full"), "not a regular file");
+    EXPECT_EQ(backend->saveScreenshot(assetDir.string()), "not a regular file");
+    EXPECT_EQ(backend->saveScreenshot((assetDir / "no-such-folder" / "shot.png").string()), "No such file or directory");
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
+    EXPECT_FALSE(std::filesystem::exists(assetDir / "elsewhere.png"));
+
+    EXPECT_EQ(backend->saveScreenshot(old.string()), "");
+    SDL_Surface* picture = IMG_Load(old.c_str());
+    EXPECT_NE(picture, nullptr) << "not replaced by a picture";
+    SDL_FreeSurface(picture);
+    for (const auto& entry : std::filesystem::directory_iterator(assetDir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 // Each scene loads its own sheets and frees them as it goes; once the frames

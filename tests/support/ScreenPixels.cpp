@@ -30,7 +30,7 @@ ScreenPixels ScreenPixels::capture(engine::Backend& backend, const engine::Displ
     backend.render(list);
     const std::string path =
         (std::filesystem::temp_directory_path() / ("blipbash-frame-" + std::to_string(::getpid()) + ".png")).string();
-    EXPECT_TRUE(backend.saveScreenshot(path));
+    EXPECT_EQ(backend.saveScreenshot(path), "");
     backend.present();
     ScreenPixels pixels(path);
     std::filesystem::remove(path);

@@ -33,7 +33,7 @@ TEST(TranslationsOnScreen, EveryLanguageDrawsItsText) {
     backend.render(displayList);
     const testing_support::TempFolder folder;
     const std::string path = (folder.path() / "blipbash-languages.png").string();
-    ASSERT_TRUE(backend.saveScreenshot(path));
+    ASSERT_EQ(backend.saveScreenshot(path), "");
 
     const testing_support::ScreenPixels shot(path);
     ASSERT_TRUE(shot.isLoaded());
