@@ -4,6 +4,7 @@
 #include "engine/services/Analytics.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 
@@ -12,7 +13,12 @@ namespace engine {
 // dropped, as the network's client would drop them.
 class LocalAnalytics final : public Analytics {
 public:
-    LocalAnalytics(std::filesystem::path file, const Clock& clock) : file(std::move(file)), clock(clock) {}
+    // Moves whatever is at the file's name out of the way, keeping it whole;
+    // true once the name is free.
+    using SetAside = std::function<bool()>;
+
+    LocalAnalytics(std::filesystem::path file, const Clock& clock, SetAside setAside)
+        : file(std::move(file)), clock(clock), setAside(std::move(setAside)) {}
 
     void start() override { isRunning = true; }
     bool isStarted() const override { return isRunning; }
@@ -20,11 +26,14 @@ public:
     void logEvent(const std::string& name, const nlohmann::json& fields) override;
 
 private:
-    void append(nlohmann::json line) const;
+    void append(nlohmann::json line);
+    bool isNameUsable();
 
     std::filesystem::path file;
     const Clock& clock;
+    SetAside setAside;
     bool isRunning = false;
+    bool cannotSetAside = false;
 };
 
 }  // namespace engine

@@ -3,22 +3,21 @@
 #include "BuildSettings.h"
 #include "GameVersion.h"
 
-#include <iostream>
+#include "game/record/KeepAside.h"
+#include "game/startup/ErrorLine.h"
 
 namespace game {
 
 namespace {
-std::filesystem::path cloudDirFor(const StartupOptions& options) {
-    return options.cloudDir.empty() ? defaultCloudDir(options.dataDir) : options.cloudDir;
-}
+constexpr std::string_view analyticsFileName = "analytics.jsonl";
 }  // namespace
 
 Game::Game(engine::Engine& engine, const StartupOptions& options)
     : recordStore(options.dataDir),
       toast(engine),
       adClient(engine),
-      analytics(options.dataDir / "analytics.jsonl", engine.clock),
-      gameService(engine, cloudDirFor(options),
+      analytics(options.dataDir / analyticsFileName, engine.clock, [this] { return setAnalyticsAside(); }),
+      gameService(engine, cloudFolder(options),
                   [this](const std::string& brief, const std::string& detail) { tell(brief, detail); }),
       gameContext{engine, globalData, {}, "en", settings::gameVersion} {
     recordStore.setFailedSaveListener([this](std::string_view name, const std::string& reason) {
@@ -26,8 +25,19 @@ Game::Game(engine::Engine& engine, const StartupOptions& options)
     });
 }
 
+bool Game::setAnalyticsAside() {
+    const std::string name(analyticsFileName);
+    const std::optional<std::string> asideName =
+        keepAside(recordStore, name, "unusable", gameContext.engine.backend.device().formatDate());
+    if (asideName)
+        printErrorLine(name + " is not a regular file of its own; kept aside as " + *asideName);
+    else
+        printErrorLine(name + " is not a regular file of its own and cannot be kept aside; analytics are not kept");
+    return asideName.has_value();
+}
+
 void Game::tell(const std::string& brief, const std::string& detail) {
-    std::cerr << "blipbash: " << detail << std::endl;
+    printErrorLine(detail);
     toast.show(brief);
 }
 
@@ -51,6 +61,10 @@ bool Game::handlePlatformKey(const engine::KeyEvent& event) {
 }
 
 std::string failedSaveBrief(const std::string& reason) { return "Saving failed: " + reason; }
+
+std::filesystem::path cloudFolder(const StartupOptions& options) {
+    return options.cloudDir.empty() ? defaultCloudDir(options.dataDir) : options.cloudDir;
+}
 
 std::filesystem::path defaultCloudDir(const std::filesystem::path& dataDir) {
     std::filesystem::path folder = dataDir.lexically_normal();

@@ -40,6 +40,9 @@ public:
 private:
     // A fault the player should know of: the detail on standard error, the brief line in a toast.
     void tell(const std::string& brief, const std::string& detail);
+    // What is at the analytics file's name is not a file the game alone
+    // writes: it is kept aside and told of on standard error.
+    bool setAnalyticsAside();
 
     engine::JsonStore recordStore;
     Toast toast;
@@ -53,6 +56,8 @@ private:
 // The toast's line for a save that failed or was lost.
 std::string failedSaveBrief(const std::string& reason);
 
+// The cloud folder the options name, or the default one.
+std::filesystem::path cloudFolder(const StartupOptions& options);
 // "cloud" beside the private storage folder.
 std::filesystem::path defaultCloudDir(const std::filesystem::path& dataDir);
 
