@@ -68,6 +68,9 @@ LocalGameService::LocalGameService(Engine& engine, std::filesystem::path folder,
     // Never through a link in the slot folder's place: it would lead outside.
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(slotFolder, error))) removeStaleTempFiles(slotFolder);
+    store.setFailedSaveListener([this](std::string_view name, const std::string& reason) {
+        tellFailedSave("cloud file " + std::string(name), reason);
+    });
     reloadSlots();
 }
 
@@ -104,9 +107,13 @@ void LocalGameService::openSlot(const std::string& name, bool createWhenMissing,
                 result = {false, name};
             } else if (slot.status == FileRead::Status::refused) {
                 if (notice) notice("Cloud save unreadable", "cloud save " + name + " cannot be read: " + slot.reason);
-            } else if (createWhenMissing && !writeFileAtomically(slotPath(name), "")) {
-                openSlots[name] = "";
-                result = {false, name};
+            } else if (createWhenMissing) {
+                if (const std::error_code failed = writeFileAtomically(slotPath(name), "")) {
+                    tellFailedSave("cloud save " + name, failed.message());
+                } else {
+                    openSlots[name] = "";
+                    result = {false, name};
+                }
             }
         }
         if (listener) listener(result);
@@ -127,7 +134,10 @@ void LocalGameService::saveSlot(const std::string& slotId, const std::string& de
                                 const std::string& coverImage) {
     auto found = openSlots.find(slotId);
     if (found == openSlots.end()) return;
-    if (const std::error_code failed = writeFileAtomically(slotPath(slotId), found->second)) return;
+    if (const std::error_code failed = writeFileAtomically(slotPath(slotId), found->second)) {
+        tellFailedSave("cloud save " + slotId, failed.message());
+        return;
+    }
     openSlots.erase(found);
     Json list = loadObject(slotListFile);
     list[slotId] = {{"description", description},
@@ -230,16 +240,24 @@ void LocalGameService::rememberSignedIn(bool signedIn) { store.save(playerFile, 
 
 std::filesystem::path LocalGameService::slotPath(const std::string& name) const { return slotFolder / name; }
 
-// Makes the folder when it is missing; false, with a notice, when something
-// else is in its place: a link there would take the slots outside the cloud folder.
+// Makes the folder when it is missing; false, with a notice, when it cannot
+// be made or something else is in its place: a link there would take the
+// slots outside the cloud folder.
 bool LocalGameService::makeSlotFolder() {
     std::error_code error;
     std::filesystem::create_directories(slotFolder, error);
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(slotFolder, error))) return true;
-    if (notice)
-        notice("Cloud saves cannot be kept",
-               "cloud saves cannot be kept: " + slotFolder.filename().string() + " is not a folder");
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(slotFolder, ignored);
+    if (std::filesystem::is_directory(status)) return true;
+    const std::string name = slotFolder.filename().string();
+    const std::string why = std::filesystem::exists(status) ? name + " is not a folder"
+                                                            : "cannot make the folder " + name + ": " + error.message();
+    if (notice) notice("Cloud saves cannot be kept", "cloud saves cannot be kept: " + why);
     return false;
+}
+
+void LocalGameService::tellFailedSave(const std::string& what, const std::string& reason) {
+    if (notice) notice("Cloud saving failed: " + reason, what + " cannot be saved: " + reason);
 }
 
 // A file that is absent, damaged or not an object reads as an empty object.

@@ -23,6 +23,7 @@ class Engine;
 // device or folder in its place) is left alone and told of by a notice: a
 // brief line that fits one line of a toast, and the detail with the cause.
 // Temporary files that saves in its folders left behind long ago go at start.
+// A file that cannot be saved is told of the same way.
 class LocalGameService final : public GameService {
 public:
     static constexpr double interactiveSignInMs = 300.0;
@@ -67,6 +68,7 @@ private:
     void rememberSignedIn(bool signedIn);
     std::filesystem::path slotPath(const std::string& name) const;
     bool makeSlotFolder();
+    void tellFailedSave(const std::string& what, const std::string& reason);
     Json loadObject(std::string_view name) const;
     Json loadScores() const;
     void updateScores(const std::function<void(Json& scores)>& change);

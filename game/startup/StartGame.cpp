@@ -58,7 +58,7 @@ void requireUsableFolder(const std::filesystem::path& folder, const char* role) 
 std::unique_ptr<Game> startGame(engine::Engine& engine, const StartupOptions& options) {
     requireUsableFolder(options.dataDir, "data folder");
     engine::removeStaleTempFiles(options.dataDir);
-    if (!options.cloudDir.empty()) requireUsableFolder(options.cloudDir, "cloud folder");
+    requireUsableFolder(cloudFolder(options), "cloud folder");
     seedRandom(engine, options.seed);
     engine.backend.device().setStatusBarHidden(true);
     auto game = std::make_unique<Game>(engine, options);

@@ -375,6 +375,24 @@ TEST_F(LocalGameServiceTest, ALinkInTheSlotFoldersPlaceIsNeverWrittenThrough) {
     std::filesystem::remove_all(outside);
 }
 
+// No file can be made in /proc, root's included: each save says so, and why.
+TEST(LocalGameServiceFolderTest, SavesThatCannotBeMadeAreToldWithTheirCause) {
+    engine::NullBackend backend;
+    engine::Engine engine{backend};
+    std::vector<std::string> details;
+    LocalGameService service(engine, "/proc", [&](const std::string&, const std::string& detail) { details.push_back(detail); });
+    service.signIn(true, {});
+    engine.advance(LocalGameService::interactiveSignInMs + 10);
+    GameService::SlotOpenResult opened{false, ""};
+    service.openSlot("BlipbashGameData", true, "", [&](const GameService::SlotOpenResult& r) { opened = r; });
+    engine.advance(LocalGameService::serviceReplyMs + 10);
+
+    EXPECT_TRUE(opened.isError);
+    ASSERT_EQ(details.size(), 2u);
+    EXPECT_EQ(details[0].rfind("cloud file player.json cannot be saved: ", 0), 0u) << details[0];
+    EXPECT_EQ(details[1].rfind("cloud saves cannot be kept: cannot make the folder slots: ", 0), 0u) << details[1];
+}
+
 TEST_F(LocalGameServiceTest, ResultsStillOnTheirWayAreDroppedWithTheService) {
     bool answered = false;
     {

@@ -178,7 +178,11 @@ TEST_F(StartupTest, AFolderThatCannotHoldTheRecordIsRefused) {
         {folder.path() / "a-file" / "inside", "", "cannot make the folder"},
         {folder.path() / std::string(5000, 'd'), "", "cannot make the folder"},
         {dataDir, folder.path() / "a-file", "cloud folder"},
+        // The default cloud folder, beside the data folder, is checked the same way.
+        {folder.path() / "beside-a-file" / "data", "", "cloud folder: '"},
     };
+    fs::create_directories(folder.path() / "beside-a-file");
+    std::ofstream(folder.path() / "beside-a-file" / "cloud") << "not a folder";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataDir.string().substr(0, 80));
         game::StartupOptions startup = options();
