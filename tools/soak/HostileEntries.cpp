@@ -3,9 +3,12 @@
 #include "tools/soak/GameProcess.h"
 #include "tools/soak/SoakPlayer.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -15,7 +18,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace soak {
 
@@ -32,19 +38,27 @@ constexpr std::array<const char*, 15> gameFiles{
     "cloud/slots/BlipbashGameData", "cloud/slots/BlipbashGameData.tmp", "cloud/slots",
 };
 constexpr const char* slotFolder = "cloud/slots";
+constexpr const char* screenshot = "shot.png";
+constexpr std::array<const char*, 3> gameFolders{"data", "cloud", slotFolder};
+// A slot list of this many slots is 13 MB, under the read limit.
+constexpr int manyKeyCount = 200000;
 
 bool isEarlierFile(const std::string& entry) {
     return entry == "data/gameSettings.json" || entry == "data/gpgsData.json" || entry == "data/inGameAnalytics.json";
 }
 
-constexpr std::array<Hostile, 5> entryKinds{Hostile::linkOutside, Hostile::fifo, Hostile::folder, Hostile::deviceLink,
-                                            Hostile::linkToItself};
+constexpr std::array<Hostile, 8> entryKinds{Hostile::linkOutside,  Hostile::fifo,            Hostile::folder,
+                                            Hostile::deviceLink,   Hostile::linkToItself,    Hostile::hardLinkOutside,
+                                            Hostile::manyKeys,     Hostile::readOnly};
 const std::map<Hostile, std::string> hostileNames{
     {Hostile::linkOutside, "a link leading outside"},
     {Hostile::fifo, "a FIFO"},
     {Hostile::folder, "a folder"},
     {Hostile::deviceLink, "a link to /dev/zero"},
     {Hostile::linkToItself, "a link to itself"},
+    {Hostile::hardLinkOutside, "a second name of a file outside"},
+    {Hostile::manyKeys, "an object of 200,000 keys"},
+    {Hostile::readOnly, "a read-only folder"},
     {Hostile::pastReadLimit, "a record past the read limit once indented"},
     {Hostile::asideNamesTaken, "a damaged file with every kept-aside name taken"},
     {Hostile::quitMidGame, "the record at a quit mid-game"},
@@ -58,6 +72,29 @@ constexpr int tapsBeforeTheQuit = 4;
 constexpr std::uintmax_t readLimit = 16 * 1024 * 1024;
 
 bool endsTheRunMidGame(Hostile hostile) { return hostile == Hostile::quitMidGame || hostile == Hostile::terminatedMidGame; }
+
+bool isFolder(const std::string& entry) {
+    return std::find(gameFolders.begin(), gameFolders.end(), entry) != gameFolders.end();
+}
+
+bool isReadAsJson(const std::string& entry) {
+    return entry.ends_with(".json") || entry == "cloud/slots/BlipbashGameData";
+}
+
+bool canStandIn(Hostile hostile, const std::string& entry) {
+    switch (hostile) {
+    case Hostile::folder:
+    case Hostile::hardLinkOutside:
+        return !isFolder(entry);
+    case Hostile::manyKeys:
+        return isReadAsJson(entry);
+    case Hostile::readOnly:
+        return isFolder(entry);
+    default:
+        // A link for the data or cloud folder is the player's own choice.
+        return !isFolder(entry) || entry == slotFolder;
+    }
+}
 
 void writeText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -105,8 +142,44 @@ void seedFolders(const fs::path& folder, const std::string& hostileEntry) {
     writeText(cloud / "slots" / "BlipbashGameData", R"({"inGameAnalyticsTotalGamePlayed": 0})");
 }
 
+// The seeded object, if any, with many keys before its own.
+std::string withManyKeys(const std::string& object) {
+    std::string text = "{";
+    for (int k = 0; k < manyKeyCount; ++k) text += "\"key" + std::to_string(k) + R"(":{"description":"Game scores"},)";
+    const std::size_t open = object.find('{');
+    const std::string members = open == std::string::npos ? "}" : object.substr(open + 1);
+    if (members.find_first_not_of(" \n") == members.find('}')) {
+        text.back() = '}';
+        return text;
+    }
+    return text + members;
+}
+
+// Root writes through a folder's mode bits: for root, a read-only bind
+// mount in a mount namespace of this case's own, which the game inherits.
+void makeReadOnly(const fs::path& folder) {
+    fs::create_directories(folder);
+    if (::geteuid() != 0) {
+        fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        return;
+    }
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        throw std::runtime_error("cannot make " + folder.string() + " read-only: " + std::strerror(errno));
+}
+
+// The folder can be emptied again once the case is over.
+void makeWritable(const fs::path& folder) {
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add, ignored);
+}
+
 void placeHostile(const fs::path& at, Hostile hostile, const fs::path& outside, bool isFolderName) {
     if (endsTheRunMidGame(hostile)) return;
+    if (hostile == Hostile::readOnly) return makeReadOnly(at);
+    const std::string seeded = hostile == Hostile::manyKeys ? readText(at) : "";
     fs::remove_all(at);
     fs::create_directories(at.parent_path());
     switch (hostile) {
@@ -125,6 +198,12 @@ void placeHostile(const fs::path& at, Hostile hostile, const fs::path& outside, 
     case Hostile::linkToItself:
         fs::create_symlink(at.filename(), at);
         break;
+    case Hostile::hardLinkOutside:
+        fs::create_hard_link(outside / "canary", at);
+        break;
+    case Hostile::manyKeys:
+        writeText(at, withManyKeys(seeded));
+        break;
     case Hostile::pastReadLimit:
         // The slot holds more games than the file, so the sync takes it.
         writeText(at, recordPastTheReadLimitIndented(at.parent_path().filename() == "slots" ? slotGamesPastTheLimit
@@ -137,6 +216,7 @@ void placeHostile(const fs::path& at, Hostile hostile, const fs::path& outside, 
         for (int copy = 2; copy <= 100; ++copy) writeText(aside + "-" + std::to_string(copy), "kept");
         break;
     }
+    case Hostile::readOnly:
     case Hostile::quitMidGame:
     case Hostile::terminatedMidGame:
         break;
@@ -188,7 +268,7 @@ std::vector<std::string> recordFailures(const HostileCase& hostileCase, const fs
     const nlohmann::json saved = nlohmann::json::parse(readText(record), nullptr, false);
     if (!saved.is_object()) return {"the record left cannot be read"};
     const bool isRecordDamaged = hostileCase.entry == "data/gameData.json" && hostileCase.hostile != Hostile::pastReadLimit &&
-                                 !endsTheRunMidGame(hostileCase.hostile);
+                                 hostileCase.hostile != Hostile::manyKeys && !endsTheRunMidGame(hostileCase.hostile);
     const int expectedGames = isEarlierFile(hostileCase.entry) || isRecordDamaged ? 0 : seededGames;
     const int games = saved.value("inGameAnalyticsTotalGamePlayed", -1);
     if (games < expectedGames)
@@ -201,21 +281,63 @@ std::vector<std::string> recordFailures(const HostileCase& hostileCase, const fs
     return {};
 }
 
+bool isLineAmong(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+// A folder that cannot be written is refused before anything is read or saved.
+std::vector<std::string> checkRefusedAtStart(GameProcess& game, const fs::path& dataFolder,
+                                             const std::map<std::string, std::string>& dataBefore) {
+    std::vector<std::string> failures;
+    const int exitStatus = game.finish();
+    if (exitStatus != 1) failures.push_back("the game exited with status " + std::to_string(exitStatus) + ", not 1");
+    if (!isLineAmong(game.newErrorLines(), "folder: cannot write in"))
+        failures.push_back("no line on standard error says the folder cannot be written");
+    if (snapshot(dataFolder) != dataBefore) failures.push_back("the data folder changed");
+    return failures;
+}
+
+// Plays at random, then takes a screenshot, which only a new name or a
+// regular file takes.
+std::vector<std::string> playThenScreenshot(GameProcess& game, const HostileCase& hostileCase, const HostileRun& run,
+                                            const fs::path& shot) {
+    const SoakResult result = SoakPlayer(game, run.seed).play({run.gameSeconds * 1000.0, 0});
+    game.send("screenshot " + shot.string());
+    const int exitStatus = game.finish();
+    const bool isShotRefused = hostileCase.entry == screenshot && hostileCase.hostile != Hostile::hardLinkOutside;
+    std::vector<std::string> failures = result.failures;
+    if (exitStatus != (isShotRefused ? 1 : 0)) failures.push_back("the game exited with status " + std::to_string(exitStatus));
+    if (isShotRefused && !isLineAmong(game.newErrorLines(), "could not save " + shot.string()))
+        failures.push_back("the screenshot that could not be saved was not told");
+    if (result.actions == 0) failures.push_back("the game never took a tap");
+    return failures;
+}
+
+std::vector<std::string> endMidGame(GameProcess& game, Hostile hostile) {
+    const int taps = tapTargets(game, tapsBeforeTheQuit);
+    if (hostile == Hostile::terminatedMidGame) game.signal(SIGTERM);
+    const int exitStatus = game.finish();
+    std::vector<std::string> failures;
+    if (exitStatus != 0) failures.push_back("the game exited with status " + std::to_string(exitStatus));
+    if (taps == 0) failures.push_back("the game never took a tap");
+    return failures;
+}
+
 }  // namespace
 
 std::string HostileCase::name() const {
     if (endsTheRunMidGame(hostile)) return hostileNames.at(hostile);
-    return entry + " as " + hostileNames.at(hostile);
+    return entry + " as " + hostileNames.at(hostile) + (isCloudDirNamed ? "" : ", found as the default cloud folder");
 }
 
 std::vector<HostileCase> hostileCases() {
+    std::vector<std::string> entries(gameFiles.begin(), gameFiles.end());
+    entries.insert(entries.end(), {screenshot, "data", "cloud"});
     std::vector<HostileCase> cases;
-    for (const char* file : gameFiles)
-        for (Hostile hostile : entryKinds) {
-            // The slot folder is a folder already.
-            if (hostile == Hostile::folder && std::string(file) == slotFolder) continue;
-            cases.push_back({file, hostile});
-        }
+    for (const std::string& entry : entries)
+        for (Hostile hostile : entryKinds)
+            if (canStandIn(hostile, entry)) cases.push_back({entry, hostile});
+    cases.push_back({"cloud", Hostile::readOnly, false});
     for (const char* record : {"data/gameData.json", "cloud/slots/BlipbashGameData"})
         cases.push_back({record, Hostile::pastReadLimit});
     for (const char* damaged : {"data/gameData.json", "data/inGameAnalytics.json"})
@@ -229,27 +351,29 @@ std::vector<std::string> playHostileCase(const HostileCase& hostileCase, const H
     writeText(outside / "canary", "outside the game's folders");
     seedFolders(folder, hostileCase.entry);
     fs::create_directories(folder / "data");
-    placeHostile(folder / hostileCase.entry, hostileCase.hostile, outside, hostileCase.entry == slotFolder);
+    const fs::path at = folder / hostileCase.entry;
+    placeHostile(at, hostileCase.hostile, outside, hostileCase.entry == slotFolder);
     const std::map<std::string, std::string> outsideBefore = snapshot(outside);
 
-    const std::vector<std::string> arguments{run.binary, "--headless", "--trace", "--seed", std::to_string(run.seed),
-                                             "--scene", "playScreenA", "--data-dir", (folder / "data").string(),
-                                             "--cloud-dir", (folder / "cloud").string(), "--script", "-"};
+    std::vector<std::string> arguments{run.binary, "--headless", "--trace", "--seed", std::to_string(run.seed),
+                                       "--scene", "playScreenA", "--data-dir", (folder / "data").string()};
+    if (hostileCase.isCloudDirNamed) arguments.insert(arguments.end(), {"--cloud-dir", (folder / "cloud").string()});
+    arguments.insert(arguments.end(), {"--script", "-"});
+    const bool isRefusedAtStart = hostileCase.hostile == Hostile::readOnly && hostileCase.entry != slotFolder;
+    std::map<std::string, std::string> dataBefore;
+    if (isRefusedAtStart) dataBefore = snapshot(folder / "data");
     GameProcess game(arguments, folder / "stderr.log");
-    SoakResult result;
-    if (endsTheRunMidGame(hostileCase.hostile)) {
-        result.actions = tapTargets(game, tapsBeforeTheQuit);
-        if (hostileCase.hostile == Hostile::terminatedMidGame) game.signal(SIGTERM);
-    } else {
-        result = SoakPlayer(game, run.seed).play({run.gameSeconds * 1000.0, 0});
-    }
-    const int exitStatus = game.finish();
 
-    std::vector<std::string> failures = result.failures;
-    if (exitStatus != 0) failures.push_back("the game exited with status " + std::to_string(exitStatus));
+    std::vector<std::string> failures;
+    if (isRefusedAtStart)
+        failures = checkRefusedAtStart(game, folder / "data", dataBefore);
+    else if (endsTheRunMidGame(hostileCase.hostile))
+        failures = endMidGame(game, hostileCase.hostile);
+    else
+        failures = playThenScreenshot(game, hostileCase, run, folder / screenshot);
     for (const std::string& finding : game.sanitizerFindings()) failures.push_back(finding);
-    if (result.actions == 0) failures.push_back("the game never took a tap");
     if (snapshot(outside) != outsideBefore) failures.push_back("something outside the game's folders changed");
+    if (hostileCase.hostile == Hostile::readOnly) makeWritable(at);
     for (const std::string& failure : recordFailures(hostileCase, folder / "data")) failures.push_back(failure);
     return failures;
 }
