@@ -257,7 +257,7 @@ bool LocalGameService::makeSlotFolder() {
 }
 
 void LocalGameService::tellFailedSave(const std::string& what, const std::string& reason) {
-    if (notice) notice("Cloud saving failed: " + reason, what + " cannot be saved: " + reason);
+    if (notice) notice("Cloud save failed: " + reason, what + " cannot be saved: " + reason);
 }
 
 // A file that is absent, damaged or not an object reads as an empty object.

@@ -29,7 +29,8 @@ struct Notice {
     std::string language;
 };
 
-// What the local game service shows for each damaged entry of its folder.
+// What the local game service shows for each damaged entry of its folder,
+// and for a save that fails.
 std::vector<Notice> cloudNotices(engine::Engine& engine) {
     const testing_support::TempFolder folder;
     std::vector<Notice> notices;
@@ -49,6 +50,12 @@ std::vector<Notice> cloudNotices(engine::Engine& engine) {
     fs::remove_all(folder.path() / "slots");
     std::ofstream(folder.path() / "slots") << "a file where the folder was";
     service.openSlot("BlipbashGameData", true, "", {});
+    engine.advance(engine::LocalGameService::serviceReplyMs + 10);
+
+    // A folder in the file's place fails the save that remembers the sign-out.
+    fs::remove(folder.path() / "player.json");
+    fs::create_directories(folder.path() / "player.json" / "inside");
+    service.signOut({});
     engine.advance(engine::LocalGameService::serviceReplyMs + 10);
     return notices;
 }
@@ -72,7 +79,7 @@ protected:
 
 TEST_P(NoticesFit, EachNoticeFitsTheVisibleWidth) {
     std::vector<Notice> notices = cloudNotices(engine);
-    ASSERT_EQ(notices.size(), 3u);
+    ASSERT_EQ(notices.size(), 4u);
     for (std::string_view language : game::languageCodes())
         notices.push_back({std::string(game::translate("record-kept-aside", language)), std::string(language)});
     for (std::string_view reason : {game::GameRecord::unreadableReason, game::GameRecord::stuckReason})
