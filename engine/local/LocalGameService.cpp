@@ -4,6 +4,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/FileName.h"
+#include "engine/store/KeepAside.h"
 #include "engine/store/RegularFile.h"
 #include "engine/store/StaleTempFiles.h"
 
@@ -28,6 +29,12 @@ nlohmann::json signedInResult() {
 
 nlohmann::json signInRequiredResult() {
     return {{"name", "login"}, {"isError", true}, {"errorCode", 4}, {"errorMessage", "Sign-in required"}};
+}
+
+Json withScoreTables(Json scores) {
+    for (const char* table : {"leaderboards", "achievements"})
+        if (!scores.contains(table) || !scores[table].is_object()) scores[table] = Json::object();
+    return scores;
 }
 
 // Read with a fallback: a hand-edited file must not throw.
@@ -139,11 +146,12 @@ void LocalGameService::saveSlot(const std::string& slotId, const std::string& de
         return;
     }
     openSlots.erase(found);
-    Json list = loadObject(slotListFile);
-    list[slotId] = {{"description", description},
-                    {"coverImage", coverImage},
-                    {"savedOn", engine.backend.device().formatDate()}};
-    store.save(slotListFile, list);
+    std::optional<Json> list = loadToChange(slotListFile);
+    if (!list) return;
+    (*list)[slotId] = {{"description", description},
+                       {"coverImage", coverImage},
+                       {"savedOn", engine.backend.device().formatDate()}};
+    store.save(slotListFile, *list);
 }
 
 void LocalGameService::reloadSlots() {
@@ -178,9 +186,10 @@ void LocalGameService::deleteSlot(const std::string& name) {
     std::error_code error;
     if (isPlainFileName(name) && makeSlotFolder()) std::filesystem::remove(slotPath(name), error);
     openSlots.erase(name);
-    Json list = loadObject(slotListFile);
-    list.erase(name);
-    store.save(slotListFile, list);
+    if (std::optional<Json> list = loadToChange(slotListFile)) {
+        list->erase(name);
+        store.save(slotListFile, *list);
+    }
     reloadSlots();
 }
 
@@ -269,17 +278,30 @@ Json LocalGameService::loadObject(std::string_view name) const {
     return loaded.isDecoded() && loaded.value.is_object() ? std::move(loaded.value) : Json::object();
 }
 
-Json LocalGameService::loadScores() const {
-    Json scores = loadObject(scoresFile);
-    for (const char* table : {"leaderboards", "achievements"})
-        if (!scores.contains(table) || !scores[table].is_object()) scores[table] = Json::object();
-    return scores;
-}
+Json LocalGameService::loadScores() const { return withScoreTables(loadObject(scoresFile)); }
 
 void LocalGameService::updateScores(const std::function<void(Json& scores)>& change) {
-    Json scores = loadScores();
+    std::optional<Json> stored = loadToChange(scoresFile);
+    if (!stored) return;
+    Json scores = withScoreTables(std::move(*stored));
     change(scores);
     store.save(scoresFile, scores);
+}
+
+// A save would replace a file it could not read: that one is kept aside
+// first, and where it cannot be, nothing is saved over it.
+std::optional<Json> LocalGameService::loadToChange(std::string_view name) {
+    LoadResult loaded = store.load(name);
+    if (loaded.isMissing()) return Json::object();
+    if (loaded.isDecoded() && loaded.value.is_object()) return std::move(loaded.value);
+    const std::string why = loaded.isUndecodable() ? loaded.error.message : "not a JSON object";
+    const std::string file(name);
+    if (const std::optional<std::string> asideName = keepAside(store, name, "unreadable", engine.backend.device().formatDate())) {
+        if (notice) notice("Cloud file unreadable: " + file, "cloud file " + file + " cannot be read: " + why + "; kept aside as " + *asideName);
+        return Json::object();
+    }
+    tellFailedSave("cloud file " + file, why + ", and it cannot be kept aside");
+    return std::nullopt;
 }
 
 // A platform screen opens a moment after it is asked for, so the tap that

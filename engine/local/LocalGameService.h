@@ -20,8 +20,9 @@ class Engine;
 // share the save; leaderboards and achievements live in a JSON file there.
 // Results arrive a little later on the game clock, as a network's would.
 // A file of the folder that cannot be read (damaged, too large, or a FIFO,
-// device or folder in its place) is left alone and told of by a notice: a
-// brief line that fits one line of a toast, and the detail with the cause.
+// device or folder in its place) is told of by a notice: a brief line that
+// fits one line of a toast, and the detail with the cause. It is left alone
+// until a save would replace it; then it is kept aside first.
 // Temporary files that saves in its folders left behind long ago go at start.
 // A file that cannot be saved is told of the same way.
 class LocalGameService final : public GameService {
@@ -71,6 +72,7 @@ private:
     void tellFailedSave(const std::string& what, const std::string& reason);
     Json loadObject(std::string_view name) const;
     Json loadScores() const;
+    std::optional<Json> loadToChange(std::string_view name);
     void updateScores(const std::function<void(Json& scores)>& change);
     void showLater(std::string title, std::vector<std::string> lines, ServicePanel::LineAction lineAction = {});
     void deleteSlot(const std::string& name);

@@ -68,7 +68,7 @@ std::vector<std::string_view> absorbEarlierFiles(GameRecord& record, engine::Jso
 
 void keepEarlierFilesAside(engine::JsonStore& store, std::string_view today) {
     for (const EarlierFile& file : earlierFiles) {
-        if (store.exists(file.name)) keepAside(store, file.name, "unmerged", today);
+        if (store.exists(file.name)) engine::keepAside(store, file.name, "unmerged", today);
     }
 }
 

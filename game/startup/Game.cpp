@@ -3,7 +3,7 @@
 #include "BuildSettings.h"
 #include "GameVersion.h"
 
-#include "game/record/KeepAside.h"
+#include "engine/store/KeepAside.h"
 #include "game/startup/ErrorLine.h"
 
 namespace game {
@@ -28,7 +28,7 @@ Game::Game(engine::Engine& engine, const StartupOptions& options)
 bool Game::setAnalyticsAside() {
     const std::string name(analyticsFileName);
     const std::optional<std::string> asideName =
-        keepAside(recordStore, name, "unusable", gameContext.engine.backend.device().formatDate());
+        engine::keepAside(recordStore, name, "unusable", gameContext.engine.backend.device().formatDate());
     if (asideName)
         printErrorLine(name + " is not a regular file of its own; kept aside as " + *asideName);
     else

@@ -6,6 +6,7 @@
 #include "game/record/PrepareRecord.h"
 #include "game/texts/DetectLanguage.h"
 #include "game/texts/Translations.h"
+#include "game/startup/ErrorLine.h"
 #include "game/startup/FirstScene.h"
 #include "game/backkey/OnKeyEvent.h"
 #include "game/cloud/SignInAtStart.h"
@@ -40,7 +41,7 @@ void settleLanguage(GameContext& context, GameRecord& record) {
 // starts afresh: said on standard error at once, and in a toast once the
 // language is settled.
 void printKeptAside(std::string_view name, const std::string& asideName, const std::string& why) {
-    std::cerr << "blipbash: " << name << " cannot be read: " << why << "; kept aside as " << asideName << std::endl;
+    printErrorLine(std::string(name) + " cannot be read: " + why + "; kept aside as " + asideName);
 }
 
 void showRecordKeptAside(Toast& toast, const std::string& language) {

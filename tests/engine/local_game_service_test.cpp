@@ -280,6 +280,48 @@ TEST_F(LocalGameServiceTest, DeletingAListedNameThatLeavesTheSlotFolderRemovesNo
     EXPECT_TRUE(deleteButtons(engine).empty());  // the name has left the list
 }
 
+// A save over a list it could not read would lose every slot or score the
+// damaged file named: that file is kept aside first.
+TEST_F(LocalGameServiceTest, ASaveKeepsADamagedListFileAsideBeforeReplacingIt) {
+    struct Case {
+        std::string file;
+        std::function<void(LocalGameService&)> save;
+        std::string savedKey;
+    };
+    const Case cases[] = {
+        {"slots.json",
+         [&](LocalGameService& service) {
+             const std::string id = open(service, "BlipbashGameData").slotId;
+             service.writeSlot(id, "{}");
+             service.saveSlot(id, "Game scores", "BlipbashShare.png");
+         },
+         "BlipbashGameData"},
+        {"scores.json", [](LocalGameService& service) { service.unlockAchievement("achievement.arenaACompleted"); },
+         "achievements"},
+    };
+    for (const char* damaged : {R"({"BlipbashGameData": {"descr)", "[1, 2]"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file + " holding " + damaged);
+            std::filesystem::remove_all(folder.path());
+            std::filesystem::create_directories(folder.path());
+            std::ofstream(folder.path() / c.file) << damaged;
+            auto service = install();
+            signIn(*service, true);
+            notices.clear();
+            details.clear();
+
+            c.save(*service);
+
+            const std::filesystem::path aside = folder.path() / (c.file + ".unreadable-" + backend.today);
+            EXPECT_EQ(testing_support::readFileText(aside), damaged);
+            std::ifstream in(folder.path() / c.file);
+            EXPECT_TRUE(nlohmann::json::parse(in).contains(c.savedKey));
+            ASSERT_FALSE(details.empty());
+            EXPECT_NE(details.back().find("kept aside as " + aside.filename().string()), std::string::npos);
+        }
+    }
+}
+
 // Links planted at the names an earlier version always used for its temp
 // files lead outside the folder; every save goes on and none follows them.
 TEST_F(LocalGameServiceTest, SavesNeverWriteThroughLinksBesideTheirFiles) {
