@@ -5,20 +5,6 @@
 
 namespace game {
 
-namespace {
-// Migrations save after each step; a cloud record must not reach
-// "gameData.json" before it has won the comparison, so those saves go nowhere.
-class DiscardingStore final : public engine::JsonStore {
-public:
-    DiscardingStore() : engine::JsonStore({}) {}
-    engine::LoadResult load(std::string_view) const override { return {}; }
-    bool save(std::string_view, const engine::Json&) override { return true; }
-    bool remove(std::string_view) override { return false; }
-    bool moveAside(std::string_view, std::string_view) override { return false; }
-    bool exists(std::string_view) const override { return false; }
-};
-}  // namespace
-
 CloudContents readCloudContents(std::string_view contents, const GameRecord& local, std::string_view today,
                                 std::string_view version) {
     CloudContents cloud;
@@ -40,8 +26,7 @@ CloudContents readCloudContents(std::string_view contents, const GameRecord& loc
     // Gaps take local's values before the migrations, which would give them
     // defaults, and again after, for unusable values they moved in.
     completeRecord(cloud.record, local, today, version);
-    DiscardingStore nowhere;
-    applyMigrations(cloud.record, nowhere, version);
+    applyMigrations(cloud.record, version);
     completeRecord(cloud.record, local, today, version);
     return cloud;
 }

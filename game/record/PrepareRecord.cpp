@@ -46,8 +46,9 @@ GameRecord loadOrBuild(engine::JsonStore& store, std::string_view today, std::st
 GameRecord prepareRecord(engine::JsonStore& store, std::string_view today, std::string_view version,
                          const KeptAsideListener& onKeptAside) {
     GameRecord record = loadOrBuild(store, today, version, onKeptAside);
-    applyMigrations(record, store, version);
-    if (completeRecord(record, GameRecord{}, today, version)) record.save(store);
+    const bool isMigrated = applyMigrations(record, version);
+    const bool isCompleted = completeRecord(record, GameRecord{}, today, version);
+    if (isMigrated || isCompleted) record.save(store);
     return record;
 }
 

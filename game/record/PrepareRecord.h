@@ -17,8 +17,9 @@ namespace game {
 // "-2", "-3"... when taken) and onKeptAside told; a record is then replaced
 // by the defaults. When the record cannot be kept aside, the store keeps it
 // in memory for the rest of the run, the file stays as it is and the store
-// reports the run's saves as lost. Last, a record missing keys is completed
-// and saved once. today is "%d-%m-%Y"; version is the running one.
+// reports the run's saves as lost. Last, a record missing keys is completed;
+// what the migrations and the completion changed is saved once, whole.
+// today is "%d-%m-%Y"; version is the running one.
 GameRecord prepareRecord(engine::JsonStore& store, std::string_view today, std::string_view version,
                          const KeptAsideListener& onKeptAside = {});
 

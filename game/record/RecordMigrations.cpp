@@ -75,18 +75,12 @@ bool addShortGameFlags(GameRecord& record) {
 
 }  // namespace
 
-void applyMigrations(GameRecord& record, engine::JsonStore& store, std::string_view version) {
-    auto saveWhenFired = [&](bool fired) {
-        if (fired) record.save(store);
-    };
-    saveWhenFired(stampVersion(record, version));
-    saveWhenFired(splitArenaRecords(record));
-    saveWhenFired(addCounters(record));
-    saveWhenFired(completeCounters(record));
-    saveWhenFired(addFormatVersion(record));
-    saveWhenFired(renameConsentFlag(record));
-    saveWhenFired(addResumeKeys(record));
-    saveWhenFired(addShortGameFlags(record));
+bool applyMigrations(GameRecord& record, std::string_view version) {
+    bool changed = stampVersion(record, version);
+    for (bool (*migrate)(GameRecord&) : {splitArenaRecords, addCounters, completeCounters, addFormatVersion,
+                                         renameConsentFlag, addResumeKeys, addShortGameFlags})
+        changed = migrate(record) || changed;
+    return changed;
 }
 
 }  // namespace game

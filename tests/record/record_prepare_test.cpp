@@ -115,7 +115,7 @@ const std::vector<MigrationCase>& migrationCases() {
           {"inGameAnalyticsGameCompletedD", "false"}, {"inGameAnalyticsMaxLevelReached", ""},
           {"inGameAnalyticsGameCompleted", ""}, {"inGameAnalyticsTimeLeftA", "30"},
           {"inGameAnalyticsGameCompletedA1", "false"}},
-         {"gameData.json"}, 3},
+         {"gameData.json"}, 2},
         {"OnlyGameSettingsAtTheRunningVersion", nullptr,
          {{"gameSettings.json", R"({"version": "3.1.1", "soundOn": false, "nightMode": true,
               "languageOSRead": true, "firstTimePlay": false, "languageUserPref": "de"})"}},
@@ -166,6 +166,21 @@ const std::vector<MigrationCase>& migrationCases() {
          {},
          {{"gpgsDataUserPref", "\"logged out\""}},
          {"gameData.json", "gameSettings.json.unmerged-05-03-2021", "gpgsData.json.unmerged-05-03-2021"}, 0},
+        // The record is saved once, after every migration and the completion.
+        {"SeveralMigrationsSaveOnce",
+         [](Json& r) {
+             r["gameSettingsVersion"] = "3.0.0";
+             r["inGameAnalyticsGameCompleted"] = true;
+             r.erase("consentPopUpShownOnce");
+             r["consentDataAppodealConsentPopUpShownOnce"] = true;
+             r["inGameAnalyticsBlipbashed"] = countersWith(10, {{2, 4}});
+             r.erase("inGameAnalyticsTotalLifeGems");
+         },
+         {}, {},
+         {{"gameSettingsVersion", "\"3.1.1\""}, {"inGameAnalyticsGameCompletedA", "true"},
+          {"consentPopUpShownOnce", "true"}, {"inGameAnalyticsBlipbashed", countersWith(240, {{2, 4}}).dump()},
+          {"inGameAnalyticsTotalLifeGems", "20"}},
+         {"gameData.json"}, 1},
         {"OldVersionText", [](Json& r) { r["gameSettingsVersion"] = "3.1.0"; }, {}, {},
          {{"gameSettingsVersion", "\"3.1.1\""}}, {"gameData.json"}, 1},
         {"AbsentVersionText", [](Json& r) { r.erase("gameSettingsVersion"); }, {}, {},
