@@ -24,4 +24,8 @@ void stepAndDrawFrame(engine::Engine& engine) {
     drawFrame(engine);
 }
 
+void drawUntimedFrames(engine::Engine& engine) {
+    for (int frame = 0; frame < 3; ++frame) stepAndDrawFrame(engine);
+}
+
 }  // namespace bench

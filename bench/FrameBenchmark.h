@@ -19,4 +19,10 @@ void drawFrame(engine::Engine& engine);
 // A frame step, then the frame, as the game loop makes it.
 void stepAndDrawFrame(engine::Engine& engine);
 
+// Untimed frames before a repetition's timed ones. Each repetition builds
+// its screen anew, and its first frame uploads the screen's images: a
+// third dearer than the next, it would add its upload to the repetition's
+// mean. Each timed frame then follows one like it.
+void drawUntimedFrames(engine::Engine& engine);
+
 }  // namespace bench

@@ -69,12 +69,14 @@ void drawBusyScene(engine::Engine& engine) {
 void floorFrame(benchmark::State& state) {
     engine::Engine engine(bench::phoneBackend());
     drawDiscs(engine, floorOpacity);
+    bench::drawUntimedFrames(engine);
     for (auto _ : state) bench::drawFrame(engine);
 }
 
 void fullFrame(benchmark::State& state) {
     engine::Engine engine(bench::phoneBackend());
     drawBusyScene(engine);
+    bench::drawUntimedFrames(engine);
     for (auto _ : state) bench::stepAndDrawFrame(engine);
 }
 

@@ -17,6 +17,7 @@ using testing_support::BusyScreen;
 
 void playFrame(benchmark::State& state, const BusyEntry& entry) {
     BusyScreen screen(bench::phoneBackend(), entry);
+    bench::drawUntimedFrames(screen.engine);
     for (auto _ : state) bench::stepAndDrawFrame(screen.engine);
 }
 

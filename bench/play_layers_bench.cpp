@@ -43,6 +43,7 @@ void playLayers(benchmark::State& state, Layer last) {
     for (Layer layer : drawnLayers)
         for (engine::NodeHandle handle : nodesOf(layer, *play))
             if (engine::Node* node = screen.engine.displayList.get(handle)) node->isVisible = layer <= last;
+    bench::drawUntimedFrames(screen.engine);
     for (auto _ : state) bench::stepAndDrawFrame(screen.engine);
 }
 
